@@ -5,8 +5,21 @@
 
 namespace TRI
 {
-namespace
+std::uint64_t PlaceHash(double dX, double dY)
 {
+    const auto nX = std::bit_cast<std::uint64_t>(dX + 0.0);
+    const auto nY = std::bit_cast<std::uint64_t>(dY + 0.0);
+    return nX ^ (nY + 0x9e3779b97f4a7c15ULL + (nX << 6) + (nX >> 2));
+}
+
+std::uint64_t MixedHash(std::uint64_t nHash)
+{
+    nHash ^= nHash >> 33;
+    nHash *= 0xff51afd7ed558ccdULL;
+    nHash ^= nHash >> 33;
+    return nHash;
+}
+
 std::size_t SlotsFor(std::size_t nExpected)
 {
     std::size_t nSlots = 16;
@@ -16,24 +29,13 @@ std::size_t SlotsFor(std::size_t nExpected)
     }
     return nSlots;
 }
-} // namespace
 
 PlaceSetC::PlaceSetC(std::size_t nExpected)
     : m_vNodes(SlotsFor(nExpected)), m_vTags(m_vNodes.size()), m_nMask(m_vNodes.size() - 1)
 {
 }
 
-std::uint64_t PlaceSetC::HashOf(double dX, double dY)
-{
-    // Adding 0.0 folds -0.0 into 0.0, which compare equal.
-    const auto nX = std::bit_cast<std::uint64_t>(dX + 0.0);
-    const auto nY = std::bit_cast<std::uint64_t>(dY + 0.0);
-    std::uint64_t h = nX ^ (nY + 0x9e3779b97f4a7c15ULL + (nX << 6) + (nX >> 2));
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    return h;
-}
+std::uint64_t PlaceSetC::HashOf(double dX, double dY) { return MixedHash(PlaceHash(dX, dY)); }
 
 NodeC* PlaceSetC::Find(double dX, double dY) const
 {

@@ -8,6 +8,13 @@
 
 namespace TRI
 {
+// The hash of a place in the plan (-0.0 taken as 0.0, which compares equal), before mixing.
+std::uint64_t PlaceHash(double dX, double dY);
+// A hash's bits spread over all of them, for a table indexed by its low bits.
+std::uint64_t MixedHash(std::uint64_t nHash);
+// The slots of an open table for that many entries: a power of two, at most two thirds full.
+std::size_t SlotsFor(std::size_t nExpected);
+
 // The first node remembered at each place in the plan, for the lookups of a node by its
 // place. Open addressing of the nodes' addresses alone, with a byte of the place's hash
 // beside each: a probe reads a node only where that byte agrees, and a slot takes nine bytes

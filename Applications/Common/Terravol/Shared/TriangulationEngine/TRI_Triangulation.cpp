@@ -129,13 +129,7 @@ void StatisticsC::Reset(unsigned int nMask)
     }
 }
 
-std::size_t TriangulationC::PlaceHashS::operator()(const PlaceS& o) const
-{
-    // Adding 0.0 folds -0.0 into 0.0, which compare equal.
-    const std::size_t h1 = std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(o.dX + 0.0));
-    return h1 ^ (std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(o.dY + 0.0)) + 0x9e3779b97f4a7c15ULL +
-                 (h1 << 6) + (h1 >> 2));
-}
+std::size_t TriangulationC::PlaceHashS::operator()(const PlaceS& o) const { return PlaceHash(o.dX, o.dY); }
 
 // ---------------------------------------------------------------------------------------------
 // Class basics

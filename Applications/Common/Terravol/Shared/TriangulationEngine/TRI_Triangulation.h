@@ -196,11 +196,7 @@ private:
     public:
         explicit FlatMapC(std::size_t nExpected)
         {
-            std::size_t nSlots = 16;
-            while (nSlots * 2 < nExpected * 3)
-            {
-                nSlots *= 2;
-            }
+            const std::size_t nSlots = SlotsFor(nExpected);
             m_vSlots.resize(nSlots);
             m_vUsed.resize(nSlots);
             m_nMask = nSlots - 1;
@@ -268,13 +264,7 @@ private:
             KeyT oKey{};
             ValueT oValue{};
         };
-        static std::size_t Mix(std::size_t h)
-        {
-            h ^= h >> 33;
-            h *= 0xff51afd7ed558ccdULL;
-            h ^= h >> 33;
-            return h;
-        }
+        static std::size_t Mix(std::size_t h) { return MixedHash(h); }
         // Every key of oOther inserted in slot order.
         void TakeFrom(const FlatMapC& oOther)
         {
