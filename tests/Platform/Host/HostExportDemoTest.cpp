@@ -249,4 +249,28 @@ TEST_F(HostExportDemoTest, TheCoordinateSystemChosenWithF6IsShownAndUsedByTheExp
     EXPECT_EQ(1920, vLines[nCounts].get<long>("screen.box.number"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
+// A job chosen after "None" is exported in its own system, and the page says so also when
+// it comes back from the settings.
+TEST_F(HostExportDemoTest, AJobChosenAfterNoneShowsItsOwnSystemAlsoBackFromTheSettings)
+{
+    std::ofstream(m_oFolder / "grid.txt") << "P1,1000.5,2000.25,10.125\n";
+    for (const char* pszJob : {"Other", "Site"})
+    {
+        ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "grid.txt").string() + " --job " + pszJob +
+                            " --coordsys '+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 "
+                            "+datum=WGS84 +units=m' --data " + Data()));
+    }
+    const fs::path oKeys = m_oFolder / "again.keys";
+    std::ofstream(oKeys) << "F6\nSELECT 0\nF1\nDOWN\nDOWN\nSELECT 0\nF2\nESC\nSHIFT F6\n";
+    Export("Site", oKeys.string());
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    const std::string strJobSystem = HostJson::ValueLabelled(vLines.front(), "Coord. system");
+    ASSERT_FALSE(strJobSystem.empty());
+    EXPECT_EQ("None", HostJson::ValueLabelled(vLines[HostJson::Find(vLines, "F1")], "Coord. system"));
+    EXPECT_EQ(strJobSystem, HostJson::ValueLabelled(vLines[HostJson::Find(vLines, "SELECT 0", HostJson::Find(vLines, "F1"))],
+                                                    "Coord. system"));
+    EXPECT_EQ(strJobSystem, HostJson::ValueLabelled(vLines[HostJson::Find(vLines, "ESC")], "Coord. system"))
+        << "the settings left, the page shows the system the job is exported in";
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 } // namespace

@@ -256,10 +256,12 @@ void ExportDialogC::ShowJobCoordSys()
     }
     const StringC strName = ABL::JobHelperC::CoordSystemNameOf(poInfo->GetJobName(), poJobs->GetDevice());
     m_poCoordSysCtrl->GetStringInputCtrl()->SetString(strName);
-    // Another job is exported in the system the page now shows, its own.
+    // Another job is exported in the system the page now shows, its own, which the page
+    // shows again when it is filled anew.
     if (ExportModelC* poModel = GetExportModel(); poModel != nullptr)
     {
         poModel->SetJobCoordSysUsed(true);
+        poModel->SetCoordSysName(strName);
     }
 }
 
