@@ -52,6 +52,33 @@ protected:
         return vecIds;
     }
     static std::string Value(const Tree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("value"); }
+    std::vector<Tree> WalkKeys(const std::string& strKeys)
+    {
+        std::ofstream(m_oDir / "walk.keys") << strKeys;
+        return WalkFile((m_oDir / "walk.keys").string());
+    }
+    // The rows of a query on the job file, as another program reads it: columns by blanks.
+    std::string Query(const std::string& strSql) const
+    {
+        sqlite3* poDb = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "RefMeas.tdb").c_str(), &poDb,
+                                             SQLITE_OPEN_READWRITE, nullptr));
+        sqlite3_stmt* poStatement = nullptr;
+        std::string strRows;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poDb, strSql.c_str(), -1, &poStatement, nullptr)) << sqlite3_errmsg(poDb);
+        while (sqlite3_step(poStatement) == SQLITE_ROW)
+        {
+            for (int n = 0; n < sqlite3_column_count(poStatement); ++n)
+            {
+                const unsigned char* pszValue = sqlite3_column_text(poStatement, n);
+                strRows += (n == 0 ? "" : " ") + std::string(pszValue == nullptr ? "" : reinterpret_cast<const char*>(pszValue));
+            }
+            strRows += "\n";
+        }
+        sqlite3_finalize(poStatement);
+        sqlite3_close(poDb);
+        return strRows;
+    }
 
     fs::path m_oDir;
 };
@@ -184,6 +211,40 @@ TEST_F(ReferenceHostTest, ThePointChosenUnderF5GoesToTheLineF5WasPressedOn)
     EXPECT_EQ("60.000", Line(oChosen, 11));
     const Tree& oLeft = HostJson::After(vecScreens, "ESC");
     EXPECT_EQ("3 focused", Line(oLeft, 4)) << "ESC takes no point";
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
+}
+
+// An arc through three points whose middle point has moved since: the edit opened and left
+// with ESC leaves the reference in the job as it was, field for field; renamed and stored
+// with F1, the arc runs through the point where it is now and its record says so.
+TEST_F(ReferenceHostTest, AnEditLeftWithEscWritesNothingAndF1StoresTheArcItShows)
+{
+    WalkKeys("DOWN\nENTER\nF2\nTEXT A2\nDOWN\nSELECT 1\nF1\nESC\nESC\n");
+    const std::string strRecord = "SELECT d.key, d.value FROM features f JOIN records r ON r.owner_kind = 2 AND "
+                                  "r.owner_id = f.id AND r.table_name = 'ReferenceArcs' JOIN fields d ON d.record_id = r.id "
+                                  "ORDER BY d.key";
+    const std::string strShape = "SELECT f.name, printf('%.1f', max(v.north)), count(*) FROM features f "
+                                 "JOIN vertices v ON v.feature_id = f.id GROUP BY f.id";
+    const std::string strStored = Query(strRecord);
+    ASSERT_NE(std::string::npos, strStored.find("_SecondPtY 2040.0\n")) << strStored;
+    const std::string strArc = Query(strShape);
+    ASSERT_EQ(0u, strArc.rfind("A2 2040.0 ", 0)) << strArc;
+    Query("UPDATE points SET north = 2030.0 WHERE name = '2'");
+
+    std::vector<Tree> vecScreens = WalkKeys("DOWN\nENTER\nF3\nESC\nESC\nESC\n");
+    ASSERT_FALSE(vecScreens.empty());
+    const Tree& oEdit = HostJson::After(vecScreens, "F3");
+    EXPECT_EQ("Edit reference arc", oEdit.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("2", Value(oEdit, 9));
+    EXPECT_EQ(strStored, Query(strRecord)) << "ESC leaves the record as it was";
+    EXPECT_EQ(strArc, Query(strShape)) << "and the arc";
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
+
+    vecScreens = WalkKeys("DOWN\nENTER\nF3\nTEXT A2B\nF1\nESC\nESC\n");
+    ASSERT_FALSE(vecScreens.empty());
+    const std::string strEdited = Query(strRecord);
+    EXPECT_NE(std::string::npos, strEdited.find("_SecondPtY 2030.0\n")) << strEdited;
+    EXPECT_EQ(0u, Query(strShape).rfind("A2B 2030.0 ", 0)) << Query(strShape) << "the arc through the point moved";
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 }
 } // namespace

@@ -264,7 +264,7 @@ void ManageNewEditInputDlgC::LayoutControls()
             Lines oLines;
             Arcs oArcs;
             ODM::DbGenericResultAccessorC& oRecord = bLine ? static_cast<ODM::DbGenericResultAccessorC&>(oLines) : oArcs;
-            oRecord.Attach(*poModel->GetFeature()->GetRecord());
+            oRecord.Attach(poModel->GetStoredRecord());
             lMethod = bLine ? oLines.GetMethodLines() : oArcs.GetMethodArcs();
             poMethod->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
         }
@@ -393,7 +393,7 @@ void ManageNewEditInputDlgC::ShowStoredReference()
     if (IsLine())
     {
         Lines oRecord;
-        oRecord.Attach(*poFeature->GetRecord());
+        oRecord.Attach(poModel->GetStoredRecord());
         ODM::DbObjectC oPoint;
         vecPoints.emplace_back(LINE_StartPt, oRecord.GetStartPt(oPoint));
         const long lMethod = oRecord.GetMethodLines();
@@ -412,7 +412,7 @@ void ManageNewEditInputDlgC::ShowStoredReference()
     else
     {
         Arcs oRecord;
-        oRecord.Attach(*poFeature->GetRecord());
+        oRecord.Attach(poModel->GetStoredRecord());
         vecPoints.emplace_back(LINE_StartPt, ArcVertexPoint(false));
         vecPoints.emplace_back(LINE_EndPt, ArcVertexPoint(true));
         ODM::DbObjectC oPoint;
@@ -504,7 +504,7 @@ void ManageNewEditInputDlgC::StoreLine()
     poModel->SetLineMethod(lMethod);
     Lines oRecord;
     if (!poModel->IsNew())
-        oRecord.Attach(*poModel->GetFeature()->GetRecord());
+        oRecord.Attach(poModel->GetStoredRecord());
     ODM::DbObjectC oPoint;
     const ODM::DbObjectC oStart = poModel->IsNew() ? ChosenPoint(LINE_StartPt) : oRecord.GetStartPt(oPoint);
     switch (lMethod)
@@ -534,7 +534,7 @@ bool ManageNewEditInputDlgC::StoreArc()
     poModel->SetArcMethod(lMethod);
     Arcs oRecord;
     if (!poModel->IsNew())
-        oRecord.Attach(*poModel->GetFeature()->GetRecord());
+        oRecord.Attach(poModel->GetStoredRecord());
     ODM::DbObjectC oPoint;
     poModel->SetStartPointRef(poModel->IsNew() ? ChosenPoint(LINE_StartPt) : ArcVertexPoint(false));
     poModel->SetEndPointRef(poModel->IsNew() ? ChosenPoint(LINE_EndPt) : ArcVertexPoint(true));

@@ -40,8 +40,9 @@ constexpr long FT_Line = 4;
 constexpr long FT_Arc = 5;
 constexpr long TEXTS = 10005;
 
-// The feature's one record is the reference's record of its table. A feature not yet in
-// the job keeps its record in memory: what the accessor wrote goes back into it at the end.
+// The feature's one record is the reference's record of its table, held in memory while the
+// pages build on it (also for a stored reference, which F1 writes back): what the accessor
+// wrote goes back into it at the end.
 class FeatureRecordC
 {
 public:

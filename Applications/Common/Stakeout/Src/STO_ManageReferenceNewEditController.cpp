@@ -151,12 +151,13 @@ bool ManageReferenceNewEditControllerC::StoreReference()
             const ODM::DbFeatureRefC oRefFeature = poModel->GetReferenceFeature();
             if (!UTL_VERIFY(!oRefFeature.IsNull()))
                 return false;
-            ODM::DbFeatureC oStored;
-            if (poModel->GetDatabase()->LoadFeature(oRefFeature.GetObject(), oStored))
-            {
-                oStored.SetName(poModel->GetFeature()->GetName());
-                poModel->GetDatabase()->UpdateFeature(oRefFeature.GetObject(), oStored);
-            }
+            // The pages built the edit on a copy: its geometry and its record go into the
+            // job together, so that the two never tell of different references.
+            const ODM::DbFeatureC& oEdited = *poModel->GetFeature();
+            poModel->GetDatabase()->UpdateFeature(oRefFeature.GetObject(), oEdited);
+            ODM::DbGenericResultC oStoredRecord = poModel->GetStoredRecord();
+            if (oStoredRecord.IsStored())
+                oStoredRecord.CopyFieldsFrom(*oEdited.GetRecord());
         }
         oTransaction.Commit();
         return true;

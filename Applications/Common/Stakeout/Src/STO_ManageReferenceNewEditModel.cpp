@@ -18,14 +18,24 @@ void ManageReferenceNewEditModelC::SetReferenceFeature(const ODM::DbFeatureRefC&
         return;
     m_oRefFeature = oRefFeature;
     m_poFeature.reset();
+    m_oStoredRecord = ODM::DbGenericResultC();
     try
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
         auto poFeature = std::make_unique<ODM::DbFeatureC>();
         const ODM::DbObjectC& oRef = oRefFeature.GetObject();
-        if (oRef.GetDatabase() != nullptr && oRef.GetDatabase()->LoadFeature(oRef, *poFeature))
-            m_poFeature = std::move(poFeature);
+        if (oRef.GetDatabase() == nullptr || !oRef.GetDatabase()->LoadFeature(oRef, *poFeature))
+            return;
+        ODM::DbGenericResultC* poRecord = poFeature->GetRecord();
+        if (!poRecord->IsNull())
+        {
+            m_oStoredRecord = *poRecord;
+            ODM::DbGenericResultC oCopy = ODM::DbGenericResultC::Create(nullptr, m_oStoredRecord.GetTableName().c_str());
+            oCopy.CopyFieldsFrom(m_oStoredRecord);
+            *poRecord = oCopy;
+        }
+        m_poFeature = std::move(poFeature);
     }
     catch (const ODM::DbErrorC& oError)
     {
@@ -38,6 +48,11 @@ void ManageReferenceNewEditModelC::SetFeature(ODM::DbFeatureC* poFeature)
 {
     if (poFeature != m_poFeature.get())
         m_poFeature.reset(poFeature);
+}
+
+const ODM::DbGenericResultC& ManageReferenceNewEditModelC::GetStoredRecord() const
+{
+    return m_oStoredRecord.IsNull() && m_poFeature != nullptr ? *m_poFeature->GetRecord() : m_oStoredRecord;
 }
 
 bool ManageReferenceNewEditModelC::GetLineGeometry(GMP::LineC& oLine) const

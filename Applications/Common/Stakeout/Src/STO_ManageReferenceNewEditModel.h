@@ -5,6 +5,7 @@
 #include "GMP/Point3DC.h"
 #include "GUI/ModelC.h"
 #include "ODM/DbFeatureRefC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 #include "ODM/DbVariantC.h"
 #include "SensorData/PositionC.h"
@@ -39,10 +40,14 @@ public:
     ~ManageReferenceNewEditModelC() override;
 
     // The stored reference to edit: its feature is loaded now (none after a database
-    // error, which is logged).
+    // error, which is logged) as a copy whose record is held in memory, so that the pages
+    // build on it and the job keeps the reference as it was until the edit is stored.
     void SetReferenceFeature(const ODM::DbFeatureRefC& oRefFeature);
     ODM::DbFeatureRefC GetReferenceFeature() const { return m_oRefFeature; }
     ODM::DbFeatureC* GetFeature() const { return m_poFeature.get(); }
+    // The record as the job keeps it: the stored reference's own (whose point references
+    // resolve in the job), or for a new reference the feature's.
+    const ODM::DbGenericResultC& GetStoredRecord() const;
     // The model takes the object over; handing it the object it holds already keeps it.
     void SetFeature(ODM::DbFeatureC* poFeature);
 
@@ -94,6 +99,7 @@ public:
 private:
     ODM::DbFeatureRefC m_oRefFeature;
     std::unique_ptr<ODM::DbFeatureC> m_poFeature;
+    ODM::DbGenericResultC m_oStoredRecord;
     ODM::DbDatabaseC* m_poDatabase = nullptr;
     GMP::LineC m_oLine;
     GMP::CircularArcC m_oArc;
