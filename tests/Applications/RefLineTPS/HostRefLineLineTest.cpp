@@ -203,4 +203,24 @@ TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQ
     EXPECT_EQ("1.500", Value(oAgain, 4));
     EXPECT_EQ("0.300", Value(oAgain, 5));
 }
+
+// A line reversed on the map and left with ESC before it was taken: the fresh Line page
+// shows the first line of the job, which runs forward, and F1 takes it so; the probe's
+// page says so.
+TEST_F(HostRefLineLineTest, TheFirstLineOfAFreshPageRunsForwardAfterAReversalLeftWithEsc)
+{
+    std::ofstream(m_oRoot / "walk.keys") << "TEXT RefLine\nF1\nSELECT 1\nF1\nRIGHT\nTAP 2051.1 5031.5\nF3\nESC\n"
+                                            "F1\nF1\nESC\nESC\nESC\nESC\n";
+    const std::vector<Tree> vecScreens = Walk((m_oRoot / "walk.keys").c_str());
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_NEAR(2002.01, Drawn(After(vecScreens, "F3")).at(0).dLastX, 0.01) << "R1 reversed on the map";
+    const Tree& oFresh = After(vecScreens, "F1", 3);
+    EXPECT_EQ("Define Line", oFresh.get<std::string>("screen.dialog.title"));
+    const std::string strFirst = Value(oFresh, 1);
+    EXPECT_FALSE(strFirst.empty());
+    const Tree& oTaken = After(vecScreens, "F1", 4);
+    EXPECT_EQ("Reference line model", oTaken.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strFirst, Value(oTaken, 1));
+    EXPECT_EQ("no", Value(oTaken, 5)) << "the line taken runs forward";
+}
 } // namespace

@@ -200,8 +200,14 @@ void DefineLineLineDialogC::OnLineChanged()
             m_strSelectedLineName = oFeature.GetName();
             const unsigned long ulOldId = m_ulSelectedLineId;
             m_ulSelectedLineId = oLine.GetId();
-            // The first line the page shows is the model's own, never a change of line.
-            if (m_bResetReverse && ulOldId != 0 && m_ulSelectedLineId != ulOldId)
+            // The first line a fresh page finds keeps the direction only when it is the model's
+            // own line; any other, also after a job change or a reversal left with ESC, starts
+            // forward, as does every change of line after it.
+            long lModelLine = 0;
+            poModel->GetItemVal(RefLineModelC::MI_LINE_INDEX, lModelLine);
+            const bool bModelsOwn =
+                ulOldId == 0 && lModelLine != 0 && static_cast<unsigned long>(lModelLine) == m_ulSelectedLineId;
+            if (m_bResetReverse && m_ulSelectedLineId != ulOldId && !bModelsOwn)
             {
                 poModel->SetReverseLine(false);
             }
