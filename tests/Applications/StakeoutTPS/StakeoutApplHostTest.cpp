@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -340,6 +341,28 @@ TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneATypedDesignHeightHoldsAndIs
                                "JOIN fields d ON d.record_id = r.id AND d.key = '_StakeDiffHeight' "
                                "JOIN fields c ON c.record_id = r.id AND c.key = '_CutFill' "
                                "WHERE r.table_name = 'StakeOutPointResult'"));
+}
+
+// Staking to the terrain alone the page offers no design point to choose: its point line
+// names the point stored next. The stored result keeps the bearing the prism was measured
+// in, south-west of the station.
+TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneThePageNamesThePointStoredAndTheResultItsBearing)
+{
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    const std::vector<Tree> vScreens =
+        Walk(10006, Keys("F1\nSTATION ST1 2990 5990 120 1.5 0\nPRISM 2050 5050 101.2 2\nF2\nWAIT 1200\nF3\nESC\nESC\n"));
+    ASSERT_FALSE(vScreens.empty());
+    const Tree& oMeasured = After(vScreens, "WAIT 1200");
+    const std::vector<long> vlLines = LineIds(oMeasured);
+    EXPECT_EQ(vlLines.end(), std::find(vlLines.begin(), vlLines.end(), 1L)) << "no design point to choose";
+    EXPECT_EQ("1", HostJson::LineOf(oMeasured, 2).get<std::string>("value"));
+    EXPECT_EQ("Point 1 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
+    EXPECT_EQ("2", HostJson::LineOf(After(vScreens, "F3"), 2).get<std::string>("value")) << "the next id";
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("3.926991\n", Query("TpsMeas", "SELECT printf('%.6f', f.value) FROM records r JOIN fields f ON "
+                                             "f.record_id = r.id AND f.key = '_Azimuth' WHERE r.table_name = 'StakeOutPointResult'"));
 }
 
 // A CAD point under an id the data job holds already is staked under the next free one,

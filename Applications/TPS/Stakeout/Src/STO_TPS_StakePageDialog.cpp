@@ -277,7 +277,9 @@ void TpsStakePageDialogC::ShowPointLine()
     GUI::BaseCtrlC* poPoint = GetCtrl(LINE_PointId);
     if (poController == nullptr || poModel == nullptr || poManual == nullptr || poPoint == nullptr)
         return;
-    const bool bManual = poController->IsManualStake();
+    // Staking to the terrain there is no design point to choose: the line names the point
+    // the instrument stores next.
+    const bool bManual = poController->IsManualStake() || poModel->GetConfigModel()->GetDtmUse() == 1;
     poPoint->SetVisible(!bManual);
     poManual->SetVisible(bManual);
     ABL::SurveyModelC* poSurvey = poModel->GetSurveyModel();

@@ -21,8 +21,10 @@
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_DiffCheckController.h"
 #include "STO_TPS_ManualEntryController.h"
+#include "STO_TPS_StakePageDialog.h"
 #include "STO_TPS_StakeoutDialog.h"
 #include "STO_TPS_StakeoutModel.h"
+#include "MAT/Angle.h"
 #include "MAT/Inverse.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "TBL/DistAvgDlgC.h"
@@ -75,6 +77,18 @@ double Turned(double dAngle)
     else if (d <= -std::numbers::pi)
         d += 2.0 * std::numbers::pi;
     return d;
+}
+
+// The bearing the telescope sighted the prism in: the measurement's horizontal direction on
+// face 1, turned by the station's orientation; none before a measurement.
+std::optional<double> MeasuredBearing(const TpsStakeoutModelC& oModel)
+{
+    if (!oModel.HasCurrentRecord())
+        return std::nullopt;
+    TPI::MeasDataC oRecord = oModel.GetCurrentRecord();
+    TPI::MeasDataC::ConvertToFace(oRecord.m_dHz, oRecord.m_dV, TPI::MeasDataC::FK_Face1);
+    const TPI::InstrumentSetupC oSetup;
+    return MAT::NormalizeAngle(oRecord.m_dHz + (oSetup.Get() != nullptr ? oSetup.Get()->dOrientation : 0.0));
 }
 
 // The framework makes the stake-out by its number while the library is loaded.
@@ -219,6 +233,10 @@ void TpsStakeoutControllerC::OnControllerActivated()
     MarkAsStaked();
     AttachPositionObserver();
     GetPointStore()->Activate(true);
+    // Staking to the terrain the page names the point stored next from the first one on: the
+    // id the store would give it.
+    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only && m_poSensorModel->GetPointId().IsEmpty())
+        GetIdGenerator()->GenerateNextPointIdBeforeStore();
 }
 
 void TpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
@@ -301,21 +319,15 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     oAngle = DeltaValueC();
     oDistance = DeltaValueC();
     const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
-    const TPI::InstrumentSetupC oSetup;
     const SensorData::PositionC oStation = m_poSensorModel->GetStationPos();
     const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
     if (poConfig == nullptr || !oStation.HasPlan() || !oDesign.HasPlan())
         return;
-    const double dOrientation = oSetup.Get() != nullptr ? oSetup.Get()->dOrientation : 0.0;
     const double dEast = oDesign.GetEast() - oStation.GetEast();
     const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
     const double dPlan = std::hypot(dEast, dNorth);
-    if (m_poSensorModel->HasCurrentRecord() && dPlan > 0.0)
-    {
-        TPI::MeasDataC oRecord = m_poSensorModel->GetCurrentRecord();
-        TPI::MeasDataC::ConvertToFace(oRecord.m_dHz, oRecord.m_dV, TPI::MeasDataC::FK_Face1);
-        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - (oRecord.m_dHz + dOrientation)));
-    }
+    if (const std::optional<double> oBearing = MeasuredBearing(*m_poSensorModel); oBearing && dPlan > 0.0)
+        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - *oBearing));
     if (poConfig->GetMsgLineInfo() == 0)
         oDistance = DeltaValueC(true, dPlan);
     else if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
@@ -493,7 +505,9 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     double dAzimuth = 0.0;
     const bool bAzimuth = bPlan && oCurrent.HasPlan() && oDesign.HasPlan() && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
     oModel.SetDeltaC(DeltaValueC(bAzimuth, dAzimuth));
-    oModel.SetAzimuth(fnDelta(BullsEyeT::DIF_StationAzimuth));
+    // The direction measured, staking to the terrain alone too.
+    const std::optional<double> oBearing = MeasuredBearing(oModel);
+    oModel.SetAzimuth(DeltaValueC(oBearing.has_value(), oBearing.value_or(0.0)));
     // The stake page shows, and the result stores, the design the prism was staked to.
     if (!bPlan)
         oModel.SetDesignPos(oOnTerrain);
