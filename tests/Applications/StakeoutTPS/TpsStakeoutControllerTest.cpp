@@ -32,6 +32,7 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "STO_StakePageDialog.h"
+#include "STO_StakeoutDialog.h"
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_StakeoutController.h"
 #include "STO_TPS_StakePageDialog.h"
@@ -122,6 +123,19 @@ protected:
         oPoint.m_dHeight = 10.0;
         oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
         m_oDesign.StorePoint(oPoint);
+    }
+    // The next design point D2, 10 m due north of the station and 1.5 m above it, in the
+    // page's list.
+    void StoreNextPointNorth()
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(L"D2");
+        oPoint.m_dEast = 100.0;
+        oPoint.m_dNorth = 210.0;
+        oPoint.m_dHeight = 11.5;
+        oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+        m_oDesign.StorePoint(oPoint);
+        m_poController->GetStakePage()->RefreshPointList();
     }
     // A measurement on the design point.
     void Measure()
@@ -714,14 +728,7 @@ TEST_F(TpsStakeoutControllerTest, ShiftF2ShowsTheAveragedPointUntilItIsNoLongerA
 // With the automatic positioning on, a store turns the telescope to the next point.
 TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked)
 {
-    ODM::DbPointS oPoint;
-    oPoint.m_strId = StringC(L"D2");
-    oPoint.m_dEast = 100.0;
-    oPoint.m_dNorth = 210.0;
-    oPoint.m_dHeight = 11.5;
-    oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
-    m_oDesign.StorePoint(oPoint);
-    m_poController->GetStakePage()->RefreshPointList();
+    StoreNextPointNorth();
     m_poConfig->SetAutoPosUse(STO::YES);
     m_poConfig->SetAutoPosType(1);
     Measure();
@@ -732,6 +739,41 @@ TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked
     ASSERT_NE(nullptr, poPosit);
     EXPECT_NEAR(TBL::ConvertHzAngle(0.0), *poPosit->GetTargetHz(), 1e-12) << "due north of the station";
     EXPECT_TRUE(poPosit->GetTargetV().has_value());
+}
+
+// NEXT of the difference check goes on as a store does: the next point, the telescope
+// turned to it when the settings ask; a store made on the display-mask page brings the
+// stake page forward.
+TEST_F(TpsStakeoutControllerTest, NextFromTheCheckTurnsToTheNextPointAndAStoreShowsTheStakePage)
+{
+    StoreNextPointNorth();
+    m_poConfig->SetAutoPosUse(STO::YES);
+    m_poConfig->SetAutoPosType(0);
+    m_poConfig->SetPosCheck(STO::YES);
+    m_poConfig->SetPosLimit(0.05);
+    m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M7"));
+    ASSERT_FALSE(m_poController->Store());
+    ASSERT_EQ(TpsStakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
+    m_poController->GetActiveController()->Close(STO::DiffCheckControllerC::EC_Next);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(0u, Stored(L"M7"));
+    EXPECT_EQ(StringC(L"D2"), m_poController->GetStakeModel()->GetStakePtId());
+    auto* poPosit = dynamic_cast<TBL::PositTelescopeControllerC*>(m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    ASSERT_NE(nullptr, poPosit) << "turned to the next point";
+    EXPECT_NEAR(TBL::ConvertHzAngle(0.0), *poPosit->GetTargetHz(), 1e-12);
+    poPosit->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+
+    m_poConfig->SetAutoPosUse(STO::NO);
+    m_poConfig->SetPosCheck(STO::NO);
+    m_poConfig->SetUseDisplayMask(STO::YES);
+    m_poConfig->SetDisplayMask(StringC(L"Mask 2"));
+    ASSERT_TRUE(m_poController->ActivatePage(STO::StakeoutDialogC::PAGE_DspMask));
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M8"));
+    ASSERT_TRUE(m_poController->Store());
+    EXPECT_TRUE(m_poController->IsActivePage(TpsStakeoutControllerC::PAGE_Stake));
 }
 
 // The message line: the angle from the last sight (north, Hz 0 with orientation 0) to the

@@ -348,3 +348,31 @@ TEST_F(TpsStakeoutHostTest, OnTheDesignHeightThePageAndTheBullsEyeBothSayFill)
     EXPECT_EQ(std::string::npos, oPicture.strValues.find("cut")) << oPicture.strValues;
 }
 } // namespace
+
+namespace
+{
+// F5 in the stake-out's first state surveys a point as the receiver's stake-out does; the
+// survey left, the stake-out goes on; while the prism is measured F5 is not offered.
+TEST_F(TpsStakeoutHostTest, F5SurveysAPointBetweenTheStakes)
+{
+    const fs::path oKeys = m_oDir / "survey.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 31\nF5\nESC\nF1\nF1\nESC\nESC\n";
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    const auto Caption = [](const Tree& oScreen) {
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
+            if (oEntry.second.get<std::string>("key") == "F5")
+                return oEntry.second.get<std::string>("caption");
+        return std::string("-");
+    };
+    const Tree& oStake = After(vScreens, "TEXT 31");
+    EXPECT_EQ("SURVEY", Caption(oStake));
+    const Tree& oSurvey = After(vScreens, "F5");
+    EXPECT_GT(HostJson::Controllers(oSurvey).size(), HostJson::Controllers(oStake).size()) << "the survey opened";
+    EXPECT_NE(oStake.get<std::string>("screen.dialog.title"), oSurvey.get<std::string>("screen.dialog.title"));
+    const Tree& oBack = After(vScreens, "ESC");
+    EXPECT_EQ(oStake.get<std::string>("screen.dialog.title"), oBack.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("", Caption(After(vScreens, "F1"))) << "not while measuring";
+    EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
+}
+} // namespace

@@ -49,6 +49,7 @@ constexpr long DTM_Only = 1;
 constexpr unsigned long TOK_Measure = 4;
 constexpr unsigned long TOK_Distance = 5;
 constexpr unsigned long TOK_Store = 6;
+constexpr unsigned long TOK_Survey = 7;
 constexpr unsigned long TOK_Config = 8;
 // SHIFT F2 while points are averaged: the averaged point's view, by the averaging mode.
 constexpr unsigned long TOK_AveragingMean = 109;
@@ -149,7 +150,7 @@ void TpsStakeoutControllerC::SetupKeys()
                                     : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
                                                                                    : TOK_Config;
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {7, ulShiftF2}, {11, TOK_Quit}};
+        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {4, TOK_Survey}, {7, ulShiftF2}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
     if (IsHandedOver(L"F4Pos3D"))
@@ -646,6 +647,8 @@ void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
         SelectNextPoint();
     else
         SetDtmStakeState(0); // the next point is the terrain under the prism again
+    if (IsActivePage(StakeoutDialogC::PAGE_DspMask))
+        ActivatePage(PAGE_Stake);
     UpdateBullsEye();
     UpdateDisplay();
     // Last, so that the surveyor reads it once the next point has come up; what averaging
@@ -702,13 +705,27 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         Store();
     }
     else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Next)
+        SkipPoint();
+}
+
+void TpsStakeoutControllerC::SkipPoint()
+{
+    if (IsManualStake())
+        LeaveManualPoint();
+    if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
     {
-        if (IsManualStake())
-            LeaveManualPoint();
-        else if (GetStakePage() != nullptr)
-            GetStakePage()->SelectNextPoint();
-        ActivatePage(PAGE_Stake);
+        SetDtmStakeState(0);
     }
+    else
+    {
+        // The next point as after a store, the telescope turned to it when the settings ask.
+        SelectNextPoint();
+        AutoPosition();
+        auto* poPage = dynamic_cast<TpsStakePageDialogC*>(GetStakePage());
+        if (poPage != nullptr && GetActiveControllerId() != CTL_POSIT)
+            poPage->FilterStoreKey(0);
+    }
+    ActivatePage(PAGE_Stake);
 }
 
 void TpsStakeoutControllerC::LeaveManualPoint()

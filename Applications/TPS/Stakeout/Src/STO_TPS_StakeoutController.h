@@ -140,6 +140,8 @@ private:
     bool StoreInOne(const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
                     const ABL::PointStoreC::RecordsWriterT& fnRecords);
     void LeaveManualPoint();
+    // NEXT of the difference check: on past the point, as after a store.
+    void SkipPoint();
     void Position(bool bBoth);
     // The settings' measuring sequence: F1 measures the prism and stores it in one go.
     bool IsMeasSequenceUsed() const;
