@@ -376,3 +376,27 @@ TEST_F(TpsStakeoutHostTest, F5SurveysAPointBetweenTheStakes)
     EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
 }
 } // namespace
+
+namespace
+{
+// The difference check's store line takes point-id characters only: an id with a wildcard,
+// which the job's lookups would read as a pattern, is refused with the rule it broke, and
+// F3 stores under the id the line kept.
+TEST_F(TpsStakeoutHostTest, TheDifferenceCheckRefusesAnIdWithAWildcard)
+{
+    const fs::path oKeys = m_oDir / "wildcard.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 31\nPRISM 2997 6000 124 2\nF2\nWAIT 1200\nF3\n"
+                            "TEXT 31*\nTEXT 3?\nF3\nESC\nESC\n";
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    for (const char* pszTyped : {"TEXT 31*", "TEXT 3?"})
+    {
+        const Tree& oRefused = After(vScreens, pszTyped);
+        EXPECT_EQ("31", HostJson::LineOf(oRefused, 2).get<std::string>("value")) << pszTyped;
+        EXPECT_FALSE(oRefused.get<std::string>("screen.info").empty()) << pszTyped;
+    }
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "F3", 2).get<std::string>("screen.info"));
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
+    EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name LIKE '%*%' OR name LIKE '%?%'"));
+}
+} // namespace

@@ -34,6 +34,8 @@ GUI::ComboLineCtrlC* MakeIdLine(long lId, unsigned long ulToken, bool bReadOnly)
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lId);
     poLine->SetLabel(TEXT_MODULE, ulToken);
     poLine->GetStringInputCtrl()->SetCharsCountMax(ODM::DB_MAX_POINT_ID_CHARS);
+    // An id with a wildcard would be read as a pattern by the job's lookups.
+    poLine->GetStringInputCtrl()->SetAllowedCharsDef(GUI::EditCtrlC::AC_PointId);
     if (bReadOnly)
     {
         poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
