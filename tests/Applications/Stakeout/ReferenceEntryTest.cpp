@@ -134,9 +134,9 @@ TEST_F(ReferenceEntryTest, ARadiusArcBendsByTheSignOfItsRadius)
     EXPECT_NE(0.0, adCentreNorth[0]);
 }
 
-// Points kept only as latitude and longitude (a receiver's, without a job grid) give lines
-// and arcs in latitude and longitude, their lengths on the ground; points two apart on the
-// ground are not taken as one.
+// Points kept only as latitude and longitude (a receiver's) give lines and arcs in latitude
+// and longitude; points two apart on the ground are not taken as one. The length shown is
+// the one in the job's grid: none without one.
 TEST_F(ReferenceEntryTest, ReferencesOnGeographicPointsAreBuiltOnTheGround)
 {
     constexpr double DEG = std::numbers::pi / 180.0;
@@ -178,11 +178,23 @@ TEST_F(ReferenceEntryTest, ReferencesOnGeographicPointsAreBuiltOnTheGround)
     Choose(Dlg::LINE_StartPt, oA);
     Choose(Dlg::LINE_SecondPt, oC);
     Choose(Dlg::LINE_EndPt, oB);
-    EXPECT_NEAR(std::numbers::pi, Line(Dlg::LINE_Length)->GetDistanceInputCtrl()->GetValue(), 0.01) << "the length shown";
+    EXPECT_TRUE(Line(Dlg::LINE_Length)->GetDistanceInputCtrl()->IsEmpty()) << "no grid, no length";
     PressF1();
     EXPECT_TRUE(m_vlMessages.empty()) << "the points 1 m apart are distinct";
     ASSERT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
     EXPECT_NE(nullptr, Segment(Stored(L"R1"), spShape)) << "a half circle through the three";
+    GUI::AppManagerC::Instance().DeleteApplications();
+
+    // In the job's UTM grid, 38 km west of its meridian, the half circle (3.1423 m on the
+    // ground by the radii the points were laid out with) is shorter by the grid's scale
+    // there, 0.99962.
+    m_poDb->GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM"), "EPSG:32632");
+    Start(true, 1);
+    Method(Arcs::RAM_ThreePoints);
+    Choose(Dlg::LINE_StartPt, oA);
+    Choose(Dlg::LINE_SecondPt, oC);
+    Choose(Dlg::LINE_EndPt, oB);
+    EXPECT_NEAR(3.1423 * 0.99962, Line(Dlg::LINE_Length)->GetDistanceInputCtrl()->GetValue(), 1e-4);
 }
 
 // Three points on one line span no arc: F1 says so and goes to the second point; a silent

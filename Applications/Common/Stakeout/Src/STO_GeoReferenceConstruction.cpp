@@ -47,7 +47,6 @@ public:
             UTL_ASSERT_TEXT(pszAssertion);
     }
     const RefCountPtrC<SpatialReferenceC>& GetGeographic() const { return m_spGeographic; }
-    const RefCountPtrC<SpatialReferenceC>& GetGrid() const { return m_spGrid; }
 
 private:
     RefCountPtrC<SpatialReferenceC> m_spGeographic;
@@ -59,17 +58,6 @@ template <class SegmentT>
 ResultT BackToGeographic(ResultT eCreated, SegmentT& oSegment, const LocalGridC& oGrid)
 {
     return eCreated == GMP::GMP_S_OK ? oSegment.Project(oGrid.GetGeographic()) : eCreated;
-}
-
-template <class SegmentT>
-double LengthInGrid(SegmentT& oSegment)
-{
-    GMP::Point3DC oStart = oSegment.GetStartPoint();
-    oStart.SetSpatialReference(oSegment.GetSpatialReference());
-    if (oSegment.IsEmpty() || !IsGlobalGeographic(oStart))
-        return oSegment.GetLength();
-    const LocalGridC oGrid(oStart);
-    return oSegment.Project(oGrid.GetGrid()) == GMP::GMP_S_OK ? oSegment.GetLength() : GMP::UNDEFINED_DOUBLE;
 }
 } // namespace
 
@@ -119,7 +107,4 @@ void ProjectAroundFirst(std::vector<GMP::Point3DC>& vecPoints)
     for (GMP::Point3DC& oPoint : vecPoints)
         oGrid.Project(oPoint, "((HRESULT)0x00000000L) == oStartPt3D.Project(spSR, oGeoTransformationSet)");
 }
-
-double GroundLength(GMP::LineC oLine) { return LengthInGrid(oLine); }
-double GroundLength(GMP::CircularArcC oArc) { return LengthInGrid(oArc); }
 } // namespace STO

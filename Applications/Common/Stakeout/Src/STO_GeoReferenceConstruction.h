@@ -25,7 +25,4 @@ GMP::ResultT CreateGeoArcRadius(GMP::Point3DC oStart, GMP::Point3DC oEnd, double
 // Points given so, brought into the grid laid around the first, so that their distances are
 // metres; points of which any is not given so stay as they are.
 void ProjectAroundFirst(std::vector<GMP::Point3DC>& vecPoints);
-// The length in metres, also of a line or arc given in latitude and longitude.
-double GroundLength(GMP::LineC oLine);
-double GroundLength(GMP::CircularArcC oArc);
 } // namespace STO

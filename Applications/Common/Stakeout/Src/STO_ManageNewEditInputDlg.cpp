@@ -7,8 +7,10 @@
 #include "GUI/AppC.h"
 #include "STO_ManageNewEditInputController.h"
 #include "ABL/MessageBoxC.h"
+#include "CVT/ConverterC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
+#include "GMP/ProjectedCoordinateSystemC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -20,7 +22,6 @@
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
-#include "STO_GeoReferenceConstruction.h"
 #include "STO_ManageReferenceArcsAccessor.h"
 #include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceNewEditModel.h"
@@ -69,6 +70,22 @@ GUI::ComboLineCtrlC* NewLine(short nInput, long lId, long lModule, unsigned long
     auto* poLine = new GUI::ComboLineCtrlC(nInput, lId);
     poLine->SetLabel(lModule, ulPrompt);
     return poLine;
+}
+
+// The reference in the grid of its job, where its length is the one staked out: one given
+// in another system (latitude and longitude) is projected there, and without a job grid it
+// has no length to show.
+template <class SegmentT>
+bool ProjectToGrid(SegmentT& oSegment, const std::string& strJobGrid)
+{
+    const GMP::RefCountPtrC<GMP::SpatialReferenceC> spReference = oSegment.GetSpatialReference();
+    if (oSegment.IsEmpty() || !spReference)
+        return false;
+    if (spReference->GetSystemKind() == GMP::SpatialReferenceC::SK_Projected &&
+        spReference->GetDatumKind() == GMP::SpatialReferenceC::DK_Local)
+        return true;
+    const GMP::RefCountPtrC<GMP::SpatialReferenceC> spJobGrid(new GMP::ProjectedCoordinateSystemC(strJobGrid));
+    return !strJobGrid.empty() && oSegment.Project(spJobGrid) == GMP::GMP_S_OK;
 }
 
 GUI::ComboLineNumberInputC* Number(GUI::ComboLineCtrlC* poLine)
@@ -596,8 +613,10 @@ void ManageNewEditInputDlgC::UpdateLength()
     GMP::LineC oLine;
     GMP::CircularArcC oArc;
     const bool bDefined = poModel != nullptr && (IsLine() ? poModel->GetLineGeometry(oLine) : poModel->GetArcGeometry(oArc));
-    const double dLength = IsLine() ? GroundLength(oLine) : GroundLength(oArc);
-    if (bDefined && !GMP::IsUndefined(dLength))
+    const std::string strJobGrid = bDefined ? CVT::ConverterC::GetJobDefinition(poModel->GetDatabase()) : std::string();
+    const bool bInGrid = bDefined && (IsLine() ? ProjectToGrid(oLine, strJobGrid) : ProjectToGrid(oArc, strJobGrid));
+    const double dLength = IsLine() ? oLine.GetLength() : oArc.GetLength();
+    if (bInGrid && !GMP::IsUndefined(dLength))
         poLength->GetDistanceInputCtrl()->SetValue(dLength);
     else
         poLength->GetDistanceInputCtrl()->SetEmpty();
