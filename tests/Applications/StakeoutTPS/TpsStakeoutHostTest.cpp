@@ -351,6 +351,42 @@ TEST_F(TpsStakeoutHostTest, OnTheDesignHeightThePageAndTheBullsEyeBothSayFill)
 
 namespace
 {
+// P100 entered by hand and staked twice, at 50 and at 150 gon: the stake-out keeps one
+// point for the id, and each stake's design position goes onto it; the measured points
+// carry none, and each result names the kept point.
+TEST_F(TpsStakeoutHostTest, EachStakeOfAnIdEnteredByHandKeepsItsDesignPositionOnTheOneKeptPoint)
+{
+    const fs::path oKeys = m_oDir / "twice.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\n"
+                            "SHIFT F5\nTEXT P100\nDOWN\nTEXT 50\nDOWN\nTEXT 10\nDOWN\nTEXT 121\nF1\n"
+                            "PRISM 2997.0711 5997.0711 121 2\nF2\nWAIT 1200\nF3\n"
+                            "SHIFT F5\nTEXT P100\nDOWN\nTEXT 150\nDOWN\nTEXT 10\nDOWN\nTEXT 121\nF1\n"
+                            "PRISM 2997.0711 5982.9289 121 2\nF2\nWAIT 1200\nF3\nESC\nESC\n";
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Point P100 stored.", After(vScreens, "F3", 2).get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
+    EXPECT_EQ(3, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
+    const char* const pszKept = "(SELECT MIN(id) FROM points WHERE name = 'P100')";
+    EXPECT_EQ(2, Count("TpsMeas", (std::string("SELECT COUNT(*) FROM records r JOIN fields n ON n.record_id = r.id AND "
+                                               "n.key = 'North' WHERE r.table_name = 'PointCoordinates' AND r.owner_kind = 1 "
+                                               "AND r.owner_id = ") + pszKept +
+                                   " AND (ABS(n.value - 5997.0711) < 1e-3 OR ABS(n.value - 5982.9289) < 1e-3)")
+                                      .c_str()))
+        << "both design positions on the kept point";
+    EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM records c JOIN records r ON r.owner_kind = 1 AND "
+                                  "r.owner_id = c.owner_id AND r.table_name = 'StakeOutPointResult' "
+                                  "WHERE c.owner_kind = 1 AND c.table_name = 'PointCoordinates'"))
+        << "no measured point carries one";
+    EXPECT_EQ(2, Count("TpsMeas", (std::string("SELECT COUNT(*) FROM records r JOIN fields f ON f.record_id = r.id AND "
+                                               "f.key = '_DesignPoint' WHERE r.table_name = 'StakeOutPointResult' AND "
+                                               "CAST(f.value AS INTEGER) = ") + pszKept)
+                                      .c_str()));
+}
+} // namespace
+
+namespace
+{
 // F5 in the stake-out's first state surveys a point as the receiver's stake-out does; the
 // survey left, the stake-out goes on; while the prism is measured F5 is not offered.
 TEST_F(TpsStakeoutHostTest, F5SurveysAPointBetweenTheStakes)

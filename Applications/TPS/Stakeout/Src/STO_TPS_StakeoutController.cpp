@@ -580,7 +580,9 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
         const StringC strId = m_poSensorModel->GetPointId();
-        ODM::DbObjectC oPoint = poJob->FindPoint(strId);
+        // The point the stake-out keeps for that id, never a point measured under it: each
+        // stake's design position goes onto the one kept point.
+        ODM::DbObjectC oPoint = FindEnteredDesignPoint(*poJob, strId);
         const double dNow = ODM::DbStorageC::Now();
         const bool bHeight = HasHeight(oDesign);
         if (oPoint.IsNull())
