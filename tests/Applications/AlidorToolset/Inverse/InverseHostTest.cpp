@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -104,6 +105,53 @@ TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
     int nRecords = -1;
     oCount >> nRecords;
     EXPECT_EQ(1, nRecords);
+    fs::remove_all(oDir);
+}
+
+// F5 on the inverse's To line: the station on point 1, the prism on point 2's place; the
+// survey stores point 5 and hands it back into the To line, the inverse from 4 to it shown.
+TEST(InverseHostTest, F5MeasuresAPointIntoTheFocusedLine)
+{
+    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-meas-" + std::to_string(::getpid()));
+    fs::remove_all(oDir);
+    fs::create_directories(oDir);
+    const std::string strData = (oDir / "data").string();
+    ASSERT_EQ(0, std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
+                              " --job InvMeas --data " + strData + " >/dev/null 2>&1")
+                                 .c_str()));
+    std::ofstream(oDir / "keys") << "F2\nDOWN\nSTATION 1 1000 2000 50 1.5 0\nF5\nPRISM 1030 2040 52\nF1\nWAIT 1100\n"
+                                    "F6\nDUMP\nESC\nESC\n";
+    ASSERT_EQ(0, std::system((Host() + " --data " + strData + " --load InverseProbe --start 99120 --meas-job InvMeas" +
+                              " --screen json --keys " + (oDir / "keys").string() + " >" + (oDir / "out").string() +
+                              " 2>/dev/null")
+                                 .c_str()));
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(oDir / "out");
+    ASSERT_FALSE(vecScreens.empty());
+    // F5 measures; SHIFT F2 is blank and off, not the application's configuration.
+    const Tree& oInverse = vecScreens[HostJson::Find(vecScreens, "F2")];
+    for (const auto& oKey : oInverse.get_child("screen.keys"))
+    {
+        const std::string strKey = oKey.second.get<std::string>("key");
+        if (strKey == "F5")
+        {
+            EXPECT_EQ("MEAS", oKey.second.get<std::string>("caption"));
+            EXPECT_TRUE(oKey.second.get<bool>("enabled"));
+        }
+        else if (strKey == "SHIFT F2")
+        {
+            EXPECT_EQ("", oKey.second.get<std::string>("caption"));
+            EXPECT_FALSE(oKey.second.get<bool>("enabled"));
+        }
+    }
+    const Tree& oMeasured = vecScreens[HostJson::Find(vecScreens, "DUMP")];
+    EXPECT_EQ("4", Value(oMeasured, 100));
+    EXPECT_EQ("5", Value(oMeasured, 101));
+    EXPECT_EQ("80.000", Value(oMeasured, 106));
+    EXPECT_EQ("1.500", Value(oMeasured, 107));
+    for (const Tree& oScreen : vecScreens)
+    {
+        EXPECT_EQ(0, oScreen.get<int>("screen.assertions", 0)) << oScreen.get<std::string>("command");
+    }
     fs::remove_all(oDir);
 }
 } // namespace
