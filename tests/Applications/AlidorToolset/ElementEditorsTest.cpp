@@ -3,6 +3,8 @@
 // refuses, and what a store without change leaves.
 #include "PlanEditorFixture.h"
 
+#include "CVE_HzDetailsPage.h"
+#include "GMP/TransitionCurveC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -462,6 +464,30 @@ TEST_F(ElementEditorsTest, TheStraightsShiftF4LeavesTheRecomputedMark)
     F(9);
     EXPECT_TRUE(Model().m_bSegmentRecomputed);
     EXPECT_NEAR(30.0, Model().m_pSegmentCopy->GetLength(), 1e-9) << "the copy ends where the element ended";
+}
+
+// A bloss curve's details: its turn and spiral type beside its two radii, under the bloss's help.
+TEST_F(ElementEditorsTest, ABlossCurvesDetailsShowItsTurnAndSpiralType)
+{
+    Open();
+    auto poCurve = std::make_unique<GMP::BlossC>();
+    ASSERT_EQ(0, poCurve->Create(GMP::Point3DC(1000.0, 2000.0), 0.0, 200.0, 300.0, 50.0, false));
+    Model().m_pSegmentCopy = std::move(poCurve);
+    CVE::HzDetailsPageC oPage(&Model(), CVE::HzDetailsPageC::KIND_BlossCurve);
+    oPage.UpdateCtrls();
+    std::vector<std::pair<std::string, std::string>> vecLines;
+    for (size_t i = 0; i < oPage.GetCtrlCount(); ++i)
+    {
+        vecLines.emplace_back(oPage.GetCtrlAt(i)->GetLabel().ToUtf8(), oPage.GetCtrlAt(i)->GetShownText().ToUtf8());
+    }
+    Model().m_pSegmentCopy.reset();
+    ASSERT_EQ(13U, vecLines.size());
+    EXPECT_EQ((std::pair<std::string, std::string>{"Turn", "Left"}), vecLines[4]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"Spiral type", "Exit"}), vecLines[5]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"Start radius", "200.000"}), vecLines[6]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"End radius", "300.000"}), vecLines[7]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"Length", "50.000"}), vecLines[8]);
+    EXPECT_EQ(393, oPage.GetHelpId());
 }
 } // namespace
 } // namespace AlidorTest
