@@ -47,6 +47,18 @@ std::string ShiftF1(const Tree& oScreen)
     return "";
 }
 
+bool KeyEnabled(const Tree& oScreen, const std::string& strKey)
+{
+    for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
+    {
+        if (oKey.second.get<std::string>("key", "") == strKey)
+        {
+            return oKey.second.get<bool>("enabled", false);
+        }
+    }
+    return false;
+}
+
 // The page's lines, label and value.
 std::map<std::string, std::string> Lines(const Tree& oScreen)
 {
@@ -140,6 +152,8 @@ TEST_F(DesignFileTest, AClothoidsParameterIsALengthInTheDistanceUnitOnEveryPage)
     const std::vector<Tree> vScreens = EditorScreens(m_oRoot, FEET_WALK);
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("200.000000", Lines(After(vScreens, "TEXT 200")).at("Parameter A"));
+    // A length, but no inverse's distance: F2 stays off on its line.
+    EXPECT_FALSE(KeyEnabled(After(vScreens, "TEXT 200"), "F2"));
     const std::map<std::string, std::string> mapDetails = Lines(After(vScreens, "RIGHT"));
     EXPECT_EQ("200.000000", mapDetails.at("Parameter A"));
     EXPECT_EQ("400.000", mapDetails.at("Radius"));

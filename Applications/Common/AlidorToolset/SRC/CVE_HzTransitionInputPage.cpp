@@ -92,6 +92,11 @@ HzTransitionInputPageC::~HzTransitionInputPageC()
     m_oCheckObserver.DetachAll();
 }
 
+bool HzTransitionInputPageC::TakesInverse(long lLineId) const
+{
+    return lLineId != CTRL_Parameter;
+}
+
 short HzTransitionInputPageC::Method() const
 {
     const CVEditorModelC* poModel = GetCVEModel();
