@@ -38,20 +38,30 @@ std::string Value(const Tree& oScreen, long lId)
     return HostJson::LineOf(oScreen, lId).get<std::string>("value");
 }
 
-TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
+// The test application's screens of a walk on the reference points (job InvMeas) in a
+// folder of the walk's own; empty when the host did not run.
+std::vector<Tree> ProbeScreens(const fs::path& oDir, const std::string& strKeys)
 {
-    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-" + std::to_string(::getpid()));
     fs::remove_all(oDir);
     fs::create_directories(oDir);
     const std::string strData = (oDir / "data").string();
-    ASSERT_EQ(0, std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
-                              " --job InvMeas --data " + strData + " >/dev/null 2>&1")
-                                 .c_str()));
-    ASSERT_EQ(0, std::system((Host() + " --data " + strData +
-                              " --load InverseProbe --start 99120 --meas-job InvMeas --screen json --keys " +
-                              FIELD_SOURCE_DIR "/demo/inverse-probe.keys >" + (oDir / "out").string() + " 2>/dev/null")
-                                 .c_str()));
-    const std::vector<Tree> vecScreens = HostJson::ReadLines(oDir / "out");
+    if (std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
+                     " --job InvMeas --data " + strData + " >/dev/null 2>&1")
+                        .c_str()) != 0 ||
+        std::system((Host() + " --data " + strData + " --load InverseProbe --start 99120 --meas-job InvMeas" +
+                     " --screen json --keys " + strKeys + " >" + (oDir / "out").string() + " 2>/dev/null")
+                        .c_str()) != 0)
+    {
+        return {};
+    }
+    return HostJson::ReadLines(oDir / "out");
+}
+
+TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
+{
+    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-" + std::to_string(::getpid()));
+    const std::string strData = (oDir / "data").string();
+    const std::vector<Tree> vecScreens = ProbeScreens(oDir, FIELD_SOURCE_DIR "/demo/inverse-probe.keys");
     ASSERT_FALSE(vecScreens.empty());
 
     // Preset from the newest point to the one before, every value shown.
@@ -113,19 +123,11 @@ TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
 TEST(InverseHostTest, F5MeasuresAPointIntoTheFocusedLine)
 {
     const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-meas-" + std::to_string(::getpid()));
-    fs::remove_all(oDir);
-    fs::create_directories(oDir);
-    const std::string strData = (oDir / "data").string();
-    ASSERT_EQ(0, std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
-                              " --job InvMeas --data " + strData + " >/dev/null 2>&1")
-                                 .c_str()));
-    std::ofstream(oDir / "keys") << "F2\nDOWN\nSTATION 1 1000 2000 50 1.5 0\nF5\nPRISM 1030 2040 52\nF1\nWAIT 1100\n"
-                                    "F6\nDUMP\nESC\nESC\n";
-    ASSERT_EQ(0, std::system((Host() + " --data " + strData + " --load InverseProbe --start 99120 --meas-job InvMeas" +
-                              " --screen json --keys " + (oDir / "keys").string() + " >" + (oDir / "out").string() +
-                              " 2>/dev/null")
-                                 .c_str()));
-    const std::vector<Tree> vecScreens = HostJson::ReadLines(oDir / "out");
+    const fs::path oKeys = fs::temp_directory_path() / ("fieldhost-inverse-meas-" + std::to_string(::getpid()) + ".keys");
+    std::ofstream(oKeys) << "F2\nDOWN\nSTATION 1 1000 2000 50 1.5 0\nF5\nPRISM 1030 2040 52\nF1\nWAIT 1100\n"
+                            "F6\nDUMP\nESC\nESC\n";
+    const std::vector<Tree> vecScreens = ProbeScreens(oDir, oKeys.string());
+    fs::remove(oKeys);
     ASSERT_FALSE(vecScreens.empty());
     // F5 measures; SHIFT F2 is blank and off, not the application's configuration.
     const Tree& oInverse = vecScreens[HostJson::Find(vecScreens, "F2")];
