@@ -34,6 +34,7 @@ protected:
         m_pManager->SetFolder(StringC::FromUtf8(m_oRoot.string() + "/Data/XML/"));
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back(oBox.GetMessageNumber());
+            m_vecKinds.push_back(oBox.GetMessageKind());
             return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
         });
         UTL::ClearAssertionReports();
@@ -82,6 +83,8 @@ protected:
     CVE::CVEditorModelC m_oModel;
     CVE::XMLManagerC* m_pManager = nullptr;
     std::vector<long> m_vecMessages;
+    // The kind of each message, beside its number.
+    std::vector<long> m_vecKinds;
 };
 
 // A LandXML 1.2 file around the given children of the root, as another program writes it.

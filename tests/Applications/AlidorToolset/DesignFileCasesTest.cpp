@@ -260,9 +260,12 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
     {
         SCOPED_TRACE(strFile);
         m_vecMessages.clear();
+        m_vecKinds.clear();
         WriteDesign("bad.xml", strFile);
         EXPECT_FALSE(Load("bad.xml"));
         EXPECT_EQ(std::vector<long>{lMessage}, m_vecMessages);
+        // Each is an error, not a note.
+        EXPECT_EQ(std::vector<long>{0}, m_vecKinds);
         EXPECT_EQ(pBefore, m_oModel.m_pCenterLine.get());
         ExpectLength(m_oModel, 42.0);
         EXPECT_EQ(StringC(L"Before"), m_pManager->GetProjectName());

@@ -43,6 +43,7 @@ protected:
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back(oBox.GetMessageNumber());
             m_vecTexts.push_back(oBox.GetText().ToUtf8());
+            m_vecKinds.push_back(oBox.GetMessageKind());
             GUI::KeyC oKey = GUI::KeyC::Plain(GUI::KeyC::KEY_Enter);
             if (!m_vecAnswers.empty())
             {
@@ -99,5 +100,7 @@ protected:
     std::vector<GUI::KeyC> m_vecAnswers;
     std::vector<long> m_vecMessages;
     std::vector<std::string> m_vecTexts;
+    // The kind of each message, beside its number.
+    std::vector<long> m_vecKinds;
 };
 } // namespace AlidorTest

@@ -135,6 +135,7 @@ TEST_F(EditorFlowTest, TheImportOfTaskThreeBecomesTheNewDesign)
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(std::vector<long>{6165}, m_vecMessages);
     EXPECT_EQ("CL is taken over as the design.", m_vecTexts.back());
+    EXPECT_EQ(3, m_vecKinds.back());
     EXPECT_EQ(App::CTL_Menu, Active());
     EXPECT_EQ(nullptr, m_poApp->GetController(App::CTL_Import));
     EXPECT_FALSE(Model().m_bNewDesign);

@@ -47,6 +47,18 @@ std::string ShiftF1(const Tree& oScreen)
     return "";
 }
 
+bool KeyEnabled(const Tree& oScreen, const std::string& strKey)
+{
+    for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
+    {
+        if (oKey.second.get<std::string>("key", "") == strKey)
+        {
+            return oKey.second.get<bool>("enabled", false);
+        }
+    }
+    return false;
+}
+
 // The page's lines, label and value.
 std::map<std::string, std::string> Lines(const Tree& oScreen)
 {
@@ -58,18 +70,28 @@ std::map<std::string, std::string> Lines(const Tree& oScreen)
     return mapLines;
 }
 
-TEST_F(DesignFileTest, TheElementEditorsOfferHelpAndShowATransitionAsTheyEditIt)
+// The editor's screens of a walk on the points of the demo.
+std::vector<Tree> EditorScreens(const std::filesystem::path& oRoot, const char* pszWalk)
 {
     const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
-    const std::string strData = (m_oRoot / "host").string();
-    ASSERT_EQ(0, std::system((strBin + " --import-points " FIELD_SOURCE_DIR "/demo/data/alidor-points.txt --job AlidorPts"
-                              " --data " + strData + " >/dev/null 2>&1").c_str()));
-    const std::filesystem::path oKeys = m_oRoot / "editors.keys";
-    std::ofstream(oKeys) << EDITOR_WALK;
-    const std::filesystem::path oOut = m_oRoot / "screens.json";
-    ASSERT_EQ(0, std::system((strBin + " --data " + strData + " --load Alidor --start 10120 --meas-job AlidorPts"
+    const std::string strData = (oRoot / "host").string();
+    if (std::system((strBin + " --import-points " FIELD_SOURCE_DIR "/demo/data/alidor-points.txt --job AlidorPts"
+                     " --data " + strData + " >/dev/null 2>&1").c_str()) != 0)
+    {
+        ADD_FAILURE() << "no points";
+        return {};
+    }
+    const std::filesystem::path oKeys = oRoot / "editors.keys";
+    std::ofstream(oKeys) << pszWalk;
+    const std::filesystem::path oOut = oRoot / "screens.json";
+    EXPECT_EQ(0, std::system((strBin + " --data " + strData + " --load Alidor --start 10120 --meas-job AlidorPts"
                               " --screen json --keys " + oKeys.string() + " >" + oOut.string() + " 2>&1").c_str()));
-    const std::vector<Tree> vScreens = HostJson::ReadLines(oOut);
+    return HostJson::ReadLines(oOut);
+}
+
+TEST_F(DesignFileTest, TheElementEditorsOfferHelpAndShowATransitionAsTheyEditIt)
+{
+    const std::vector<Tree> vScreens = EditorScreens(m_oRoot, EDITOR_WALK);
     ASSERT_FALSE(vScreens.empty());
 
     // SHIFT F1 on the arc's, the clothoid's and the profile straight's pages; not on the
@@ -92,8 +114,9 @@ TEST_F(DesignFileTest, TheElementEditorsOfferHelpAndShowATransitionAsTheyEditIt)
         EXPECT_EQ(oCase.pszHelp, ShiftF1(oScreen));
     }
 
-    // A full bloss is no partial one: its page has no box for one.
+    // A full bloss is no partial one: its page has no box for one; its help is the bloss's.
     EXPECT_EQ(0u, Lines(After(vScreens, "F1", 5)).count("Between two radii"));
+    EXPECT_EQ(393, After(vScreens, "F1", 5).get<long>("screen.dialog.help.id", 0));
 
     // The clothoid's details: its turn and spiral type, its radius and A = sqrt(R L).
     const std::map<std::string, std::string> mapFull = Lines(After(vScreens, "RIGHT", 1));
@@ -113,6 +136,105 @@ TEST_F(DesignFileTest, TheElementEditorsOfferHelpAndShowATransitionAsTheyEditIt)
     EXPECT_EQ(0u, mapPartial.count("Parameter A"));
     EXPECT_EQ("Clothoid", Title(After(vScreens, "TEXT 0")));
 
+    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
+}
+
+// In feet, a clothoid by its parameter and length: A 200 ft over 100 ft is R = A² / L = 400 ft,
+// and A reads 200 ft on the input page, on the details page and on the input page again.
+constexpr const char* FEET_WALK = "SETTING DISTANCE 1\nSELECT 1\nF1\nTEXT Edit1\nDOWN\nDOWN\nDOWN\nDOWN\nSELECT 1\n"
+                                  "DOWN\nSELECT 1\nF1\nSELECT 1\nENTER\n"
+                                  "F2\nSELECT 10\nDOWN\nSELECT 9\nF1\nDOWN\nSELECT 1\nDOWN\nSELECT 5\nDOWN\n"
+                                  "TEXT 200\nDOWN\nTEXT 100\nRIGHT\nLEFT\nESC\nF6\nESC\nESC\nSHIFT F6\n";
+
+TEST_F(DesignFileTest, AClothoidsParameterIsALengthInTheDistanceUnitOnEveryPage)
+{
+    const std::vector<Tree> vScreens = EditorScreens(m_oRoot, FEET_WALK);
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("200.000000", Lines(After(vScreens, "TEXT 200")).at("Parameter A"));
+    // A length, but no inverse's distance: F2 stays off on its line.
+    EXPECT_FALSE(KeyEnabled(After(vScreens, "TEXT 200"), "F2"));
+    const std::map<std::string, std::string> mapDetails = Lines(After(vScreens, "RIGHT"));
+    EXPECT_EQ("200.000000", mapDetails.at("Parameter A"));
+    EXPECT_EQ("400.000", mapDetails.at("Radius"));
+    EXPECT_EQ("100.000", mapDetails.at("Length"));
+    const std::map<std::string, std::string> mapAgain = Lines(After(vScreens, "LEFT"));
+    EXPECT_EQ("200.000000", mapAgain.at("Parameter A"));
+    EXPECT_EQ("100.000", mapAgain.at("Length"));
+    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
+}
+
+// The plan: a straight at azimuth 50 over 100 m (a negative length typed first), an arc of
+// R 200 to the right by its end chainage, first typed on the start, then 50 m on, left; the
+// start point's page opened and left. The profile: a straight of 150 m at 2 %, a crest of
+// 100 m from 2 % to -2 %, left.
+constexpr const char* ELEMENT_WALK =
+    "SELECT 1\nF1\nTEXT Edit1\nDOWN\nDOWN\nDOWN\nDOWN\nSELECT 1\nDOWN\nSELECT 1\nF1\nSELECT 1\nENTER\n"
+    "F2\nSELECT 8\nDOWN\nSELECT 1\nF1\nTEXT 50\nDOWN\nTEXT -10\nTEXT 100\nRIGHT\nLEFT\nF1\nF6\n"
+    "F2\nSELECT 9\nDOWN\nSELECT 6\nF1\nDOWN\nSELECT 1\nDOWN\nTEXT 200\nDOWN\nTEXT 100\nRIGHT\nENTER\nTEXT 150\n"
+    "RIGHT\nESC\nF6\nESC\nUP\nF3\nESC\nESC\n"
+    "SELECT 2\nENTER\nF2\nSELECT 8\nDOWN\nSELECT 3\nF1\nTEXT 150\nDOWN\nTEXT 2\nRIGHT\nLEFT\nF1\nF6\n"
+    "F2\nSELECT 9\nDOWN\nSELECT 3\nF1\nTEXT 100\nDOWN\nTEXT 2\nDOWN\nTEXT -2\nRIGHT\nESC\nF6\nESC\nESC\nSHIFT F6\n";
+
+// The page's line labels in their order.
+std::vector<std::string> Labels(const Tree& oScreen)
+{
+    std::vector<std::string> vecLabels;
+    for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
+    {
+        vecLabels.push_back(oLine.second.get<std::string>("label", ""));
+    }
+    return vecLabels;
+}
+
+std::string Focused(const Tree& oScreen)
+{
+    for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
+    {
+        if (oLine.second.get<bool>("focus", false))
+        {
+            return oLine.second.get<std::string>("label", "");
+        }
+    }
+    return "";
+}
+
+TEST_F(DesignFileTest, EachElementsDetailsShowTheLinesOfItsKindAndItsRefusalsSayWhy)
+{
+    const std::vector<Tree> vScreens = EditorScreens(m_oRoot, ELEMENT_WALK);
+    ASSERT_FALSE(vScreens.empty());
+    // A negative length would turn the straight round: the line refuses it.
+    EXPECT_FALSE(After(vScreens, "TEXT -10").get<bool>("taken", true));
+    EXPECT_EQ("", Lines(After(vScreens, "TEXT -10")).at("Length"));
+    EXPECT_EQ((std::vector<std::string>{"Start chainage", "Start easting", "Start northing", "Azimuth", "Length",
+                                        "End chainage", "End easting", "End northing"}),
+              Labels(After(vScreens, "RIGHT", 1)));
+    EXPECT_EQ("50.0000", Lines(After(vScreens, "RIGHT", 1)).at("Azimuth"));
+
+    // An end chainage on the start: the chainage's own message, the end chainage to type again.
+    const size_t nBox = HostJson::Find(vScreens, "(message box)", HostJson::Find(vScreens, "SELECT 6"));
+    EXPECT_EQ(6104, vScreens[nBox].get<long>("screen.box.number", 0));
+    EXPECT_EQ("End chainage", Focused(vScreens[nBox + 1]));
+    const Tree& oArc = After(vScreens, "RIGHT", 3);
+    EXPECT_EQ((std::vector<std::string>{"Start chainage", "Start easting", "Start northing", "Start azimuth", "Turn",
+                                        "Radius", "Central angle", "Length", "Centre easting", "Centre northing",
+                                        "End azimuth", "End chainage", "End easting", "End northing"}),
+              Labels(oArc));
+    EXPECT_EQ("Right", Lines(oArc).at("Turn"));
+    EXPECT_EQ("200.000", Lines(oArc).at("Radius"));
+    EXPECT_EQ("50.000", Lines(oArc).at("Length"));
+    EXPECT_EQ(391, After(vScreens, "F3").get<long>("screen.dialog.help.id", 0));
+
+    // The profile's straight: length before grade; the curve: its kind beside its radius.
+    EXPECT_EQ((std::vector<std::string>{"Start chainage", "Start elevation", "Length", "Grade", "End chainage",
+                                        "End elevation"}),
+              Labels(After(vScreens, "RIGHT", 4)));
+    const Tree& oCrest = After(vScreens, "RIGHT", 5);
+    EXPECT_EQ((std::vector<std::string>{"Start chainage", "Start elevation", "Grade in", "Grade out", "Length",
+                                        "Curve type", "Radius", "End chainage", "End elevation"}),
+              Labels(oCrest));
+    EXPECT_EQ("Crest", Lines(oCrest).at("Curve type"));
     EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
 }

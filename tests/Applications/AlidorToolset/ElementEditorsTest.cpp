@@ -3,8 +3,12 @@
 // refuses, and what a store without change leaves.
 #include "PlanEditorFixture.h"
 
+#include "CVE_HzDetailsPage.h"
+#include "GMP/TransitionCurveC.h"
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
+
+#include <algorithm>
 
 namespace AlidorTest
 {
@@ -202,6 +206,8 @@ TEST_F(ElementEditorsTest, AnArcIsBuiltByEachOfItsMethods)
     }
 }
 
+// Values that describe no arc are refused before anything is built (the log's code 0); an
+// end chainage not beyond the start asks for the end chainage again.
 TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
 {
     struct CaseS
@@ -209,22 +215,34 @@ TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
         const char* pszCase;
         short nMethod;
         std::vector<std::wstring> vecInputs;
-        bool bStored;
+        long lMessage;
+        const char* pszLogged;
     };
-    const CaseS aCases[] = {{"a half circle less 0.01", 4, {L"100", L"314.149265"}, true},
-                            {"a half circle and 0.01", 4, {L"100", L"314.169265"}, false},
-                            {"end 100.000 from the centre", 8, {L"1100", L"2000", L"1100", L"2100"}, true},
-                            {"end 100.001 from the centre", 8, {L"1100", L"2000", L"1100", L"2100.001"}, true},
-                            {"end 100.002 from the centre", 8, {L"1100", L"2000", L"1100", L"2100.002"}, false}};
+    const CaseS aCases[] = {{"a half circle less 0.01", 4, {L"100", L"314.149265"}, 0, nullptr},
+                            {"a half circle and 0.01", 4, {L"100", L"314.169265"}, 6173, "LRESULT Error : 0"},
+                            {"end chainage on the start", 6, {L"100", L"0"}, 6104, nullptr},
+                            {"end chainage 0.0001 beyond the start", 6, {L"100", L"0.0001"}, 6104, nullptr},
+                            {"end point on the start", 7, {L"100", L"1000", L"2000"}, 6173, "LRESULT Error : 0"},
+                            {"end 100.000 from the centre", 8, {L"1100", L"2000", L"1100", L"2100"}, 0, nullptr},
+                            {"end 100.001 from the centre", 8, {L"1100", L"2000", L"1100", L"2100.001"}, 0, nullptr},
+                            {"end 100.002 from the centre", 8, {L"1100", L"2000", L"1100", L"2100.002"}, 6173,
+                             "LRESULT Error : 0"}};
+    std::vector<std::string> vecLog;
+    UTL::SetReportSink([&vecLog](const std::string& strLine) { vecLog.push_back(strLine); });
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszCase);
         m_vecMessages.clear();
+        vecLog.clear();
         Open();
         NewElement(TYPE_Curve, oCase.nMethod);
-        if (oCase.nMethod == 4)
+        if (oCase.nMethod == 4 || oCase.nMethod == 6)
         {
             Down(2);
+        }
+        else if (oCase.nMethod == 7)
+        {
+            Down();
         }
         for (size_t i = 0; i < oCase.vecInputs.size(); ++i)
         {
@@ -235,11 +253,23 @@ TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
             Type(oCase.vecInputs[i]);
         }
         F(0);
-        EXPECT_EQ(oCase.bStored ? 1U : 0U, Plan().GetSegmentCount());
-        EXPECT_EQ(oCase.bStored ? std::vector<long>{} : std::vector<long>{6173}, m_vecMessages);
+        EXPECT_EQ(oCase.lMessage == 0 ? 1U : 0U, Plan().GetSegmentCount());
+        EXPECT_EQ(oCase.lMessage == 0 ? std::vector<long>{} : std::vector<long>{oCase.lMessage}, m_vecMessages);
+        const bool bLogged = std::any_of(vecLog.begin(), vecLog.end(), [&oCase](const std::string& strLine) {
+            return oCase.pszLogged != nullptr && strLine.find(oCase.pszLogged) != std::string::npos;
+        });
+        EXPECT_EQ(oCase.pszLogged != nullptr, bLogged);
+        if (oCase.lMessage == 6104)
+        {
+            auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
+            ASSERT_NE(nullptr, poTabbed);
+            EXPECT_EQ(9, dynamic_cast<GUI::StandardDialogC*>(poTabbed->GetPage(0))->GetFocusCtrl()->GetId())
+                << "the end chainage";
+        }
         GUI::AppManagerC::Instance().DeleteApplications();
         std::filesystem::remove(Folder() / "Plan1.xml");
     }
+    UTL::SetReportSink({});
 }
 
 TEST_F(ElementEditorsTest, AClothoidByItsParameterHasRTimesLEqualToASquared)
@@ -434,6 +464,30 @@ TEST_F(ElementEditorsTest, TheStraightsShiftF4LeavesTheRecomputedMark)
     F(9);
     EXPECT_TRUE(Model().m_bSegmentRecomputed);
     EXPECT_NEAR(30.0, Model().m_pSegmentCopy->GetLength(), 1e-9) << "the copy ends where the element ended";
+}
+
+// A bloss curve's details: its turn and spiral type beside its two radii, under the bloss's help.
+TEST_F(ElementEditorsTest, ABlossCurvesDetailsShowItsTurnAndSpiralType)
+{
+    Open();
+    auto poCurve = std::make_unique<GMP::BlossC>();
+    ASSERT_EQ(0, poCurve->Create(GMP::Point3DC(1000.0, 2000.0), 0.0, 200.0, 300.0, 50.0, false));
+    Model().m_pSegmentCopy = std::move(poCurve);
+    CVE::HzDetailsPageC oPage(&Model(), CVE::HzDetailsPageC::KIND_BlossCurve);
+    oPage.UpdateCtrls();
+    std::vector<std::pair<std::string, std::string>> vecLines;
+    for (size_t i = 0; i < oPage.GetCtrlCount(); ++i)
+    {
+        vecLines.emplace_back(oPage.GetCtrlAt(i)->GetLabel().ToUtf8(), oPage.GetCtrlAt(i)->GetShownText().ToUtf8());
+    }
+    Model().m_pSegmentCopy.reset();
+    ASSERT_EQ(13U, vecLines.size());
+    EXPECT_EQ((std::pair<std::string, std::string>{"Turn", "Left"}), vecLines[4]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"Spiral type", "Exit"}), vecLines[5]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"Start radius", "200.000"}), vecLines[6]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"End radius", "300.000"}), vecLines[7]);
+    EXPECT_EQ((std::pair<std::string, std::string>{"Length", "50.000"}), vecLines[8]);
+    EXPECT_EQ(393, oPage.GetHelpId());
 }
 } // namespace
 } // namespace AlidorTest

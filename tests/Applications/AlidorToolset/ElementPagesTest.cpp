@@ -277,10 +277,11 @@ TEST_F(ElementPagesTest, DirectionPromptsFollowTheDisplaysDirectionFormat)
     EXPECT_EQ(StringC(10120, 227), InputPage().GetCtrl(2)->GetLabel());
     auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
     auto* poDetails = dynamic_cast<GUI::StandardDialogC*>(poTabbed->GetPage(1));
-    EXPECT_EQ(StringC(10120, 225), poDetails->GetCtrl(4)->GetLabel());
+    // The straight's one azimuth line reads as on its input page.
+    EXPECT_EQ(StringC(10120, 227), poDetails->GetCtrl(4)->GetLabel());
     GUI::ConfigC::Instance()->SetDirectionFormat(0);
     EXPECT_EQ(StringC(10120, 57), InputPage().GetCtrl(2)->GetLabel());
-    EXPECT_EQ(StringC(10120, 77), poDetails->GetCtrl(4)->GetLabel());
+    EXPECT_EQ(StringC(10120, 57), poDetails->GetCtrl(4)->GetLabel());
     Esc();
 }
 

@@ -222,6 +222,24 @@ TEST_F(LayerEditingTest, DeletingKeepsTheCentreLineVertexAndAsksForTheOthers)
     EXPECT_EQ(3U, Layer().size());
 }
 
+// On the map F4 deletes the current vertex as on the list; F3 and F5 of the list go.
+TEST_F(LayerEditingTest, TheMapDeletesTheCurrentVertexToo)
+{
+    EditLayer({{0.0, 0.0}, {3.5, -0.07}, {4.0, 0.43}});
+    ShowVertices();
+    Vertices().SetSelectedId(2);
+    ShowVertices();
+    GUI::FKeyDef oKey;
+    ASSERT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_F4, oKey));
+    EXPECT_TRUE(oKey.bEnabled);
+    EXPECT_FALSE(m_poEditor->GetFunctionKey(GUI::FKEY_F5, oKey));
+    Answer({GUI::FKEY_F6});
+    F(3);
+    EXPECT_EQ(std::vector<long>{67}, m_vecMessages);
+    ASSERT_EQ(2U, Layer().size());
+    EXPECT_DOUBLE_EQ(3.5, Layer()[1].m_dOffset);
+}
+
 TEST_F(LayerEditingTest, OneSideIsMirroredToTheOther)
 {
     EditLayer({{0.0, 0.0}, {3.5, -0.07}, {4.0, 0.43}});

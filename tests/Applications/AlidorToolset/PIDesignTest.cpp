@@ -14,6 +14,7 @@
 #include "GMP/UndefinedValue.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ConfigC.h"
 #include "GUI/DistanceUnit.h"
 
@@ -115,7 +116,8 @@ TEST_F(PIDesignTest, APlanOpensAsItsPIsAndItsTableShowsTheValuesOfEachSet)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
-// A clothoid's parameter is a length like the others: it is shown in the distance unit.
+// A clothoid's parameter is a length like the others: it is shown in the distance unit, to
+// the micro-unit as its lines show it.
 TEST_F(PIDesignTest, TransitionParametersAreShownInTheDistanceUnit)
 {
     OpenPIList();
@@ -128,9 +130,44 @@ TEST_F(PIDesignTest, TransitionParametersAreShownInTheDistanceUnit)
     Table().Redraw(0);
     const std::string strParameter = Cell(11, 1);
     const std::string strRadius = Cell(4, 1);
+    // The row's editor reads it so too, and takes any A from 0 upwards.
+    PIList().SetSelectedId(1);
+    F(2);
+    const auto* poLine = RowPage() != nullptr ? dynamic_cast<GUI::ComboLineCtrlC*>(RowPage()->GetCtrl(Row::CTRL_ParamOut))
+                                              : nullptr;
+    const std::string strLine = poLine != nullptr ? poLine->GetDistanceInputCtrl()->GetShownText().ToUtf8() : "";
+    const double dFloor = poLine != nullptr ? poLine->GetDistanceInputCtrl()->GetRangeMin() : -1.0;
     GUI::SetDistanceUnit(GUI::DU_Metre);
-    EXPECT_EQ("328.084", strParameter);
+    EXPECT_EQ("328.083990", strParameter);
     EXPECT_EQ("656.168", strRadius);
+    EXPECT_EQ("328.083990", strLine);
+    EXPECT_EQ(0.0, dFloor);
+}
+
+// An inverse's distance is no PI's coordinate nor a transition's parameter: F2 and F3 are off
+// there and on again on the radius.
+TEST_F(PIDesignTest, ThePIsCoordinatesAndParametersTakeNoInverse)
+{
+    OpenPIList();
+    PIList().SetSelectedId(1);
+    F(2);
+    ASSERT_NE(nullptr, RowPage());
+    RowPage()->SetFocus(Row::CTRL_Type);
+    Press(GUI::KeyC::Select(Row::TYPE_TransitionCurveTransition));
+    RowPage()->SetFocus(Row::CTRL_Method);
+    Press(GUI::KeyC::Select(CVE::PIM_RadiusParams));
+    const auto InverseOn = [this]() {
+        GUI::FKeyDef oKey;
+        return Editor()->GetFunctionKey(GUI::FKEY_F2, oKey) && oKey.bEnabled;
+    };
+    for (long lLine : {Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_ParamIn, Row::CTRL_ParamOut})
+    {
+        RowPage()->SetFocus(lLine);
+        EXPECT_FALSE(InverseOn()) << lLine;
+    }
+    RowPage()->SetFocus(Row::CTRL_Radius);
+    EXPECT_TRUE(InverseOn());
+    Esc();
 }
 
 TEST_F(PIDesignTest, ANewCurvePIComputesAndTheSecondF1PutsThePlanIntoTheDesign)
@@ -141,14 +178,14 @@ TEST_F(PIDesignTest, ANewCurvePIComputesAndTheSecondF1PutsThePlanIntoTheDesign)
     PIList().SetSelectedId(1);
     F(1);
     ASSERT_NE(nullptr, RowPage());
-    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_Type}), Lines());
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_TypeGap, Row::CTRL_Type}), Lines());
     const CVE::PIRowDataC oEnd = *PIList().GetPIRowAt(2);
     Type(oEnd.m_dEasting);
     Down();
     Type(oEnd.m_dNorthing);
     Down();
     Press(GUI::KeyC::Select(Row::TYPE_Curve));
-    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_Type, Row::CTRL_Radius}), Lines());
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_TypeGap, Row::CTRL_Type, Row::CTRL_Radius}), Lines());
     F(0);
     // The radius is still empty: the page stays.
     EXPECT_NE(nullptr, RowPage());
@@ -273,8 +310,9 @@ TEST_F(PIDesignTest, TheRowPageOffersTheLinesOfEachSetAndRefusesWhatItCannotBuil
     Down(2);
     // The bloss transition is not offered for a road.
     Press(GUI::KeyC::Select(Row::TYPE_TransitionCurveTransition));
-    const std::vector<long> vecSet = {Row::CTRL_Easting,  Row::CTRL_Northing, Row::CTRL_Type,    Row::CTRL_Transition,
-                                      Row::CTRL_Method,   Row::CTRL_Radius,   Row::CTRL_LengthIn, Row::CTRL_LengthOut};
+    const std::vector<long> vecSet = {Row::CTRL_Easting,    Row::CTRL_Northing, Row::CTRL_TypeGap,
+                                      Row::CTRL_Type,       Row::CTRL_Transition, Row::CTRL_Method,
+                                      Row::CTRL_Radius,     Row::CTRL_LengthIn, Row::CTRL_LengthOut};
     EXPECT_EQ(vecSet, Lines());
     auto* poTransition = dynamic_cast<GUI::ComboLineCtrlC*>(RowPage()->GetCtrl(Row::CTRL_Transition));
     EXPECT_EQ(2U, poTransition->GetComboBoxInputCtrl()->GetItemCount());
@@ -282,7 +320,7 @@ TEST_F(PIDesignTest, TheRowPageOffersTheLinesOfEachSetAndRefusesWhatItCannotBuil
     Press(GUI::KeyC::Select(Row::TYPE_Transition));
     RowPage()->SetFocus(Row::CTRL_Partial);
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
-    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_Type, Row::CTRL_Transition,
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_TypeGap, Row::CTRL_Type, Row::CTRL_Transition,
                                  Row::CTRL_StartRadius, Row::CTRL_EndRadius, Row::CTRL_PartialLength, Row::CTRL_Partial}),
               Lines());
     for (auto [lLine, dValue] : {std::pair{Row::CTRL_Easting, 1.0}, std::pair{Row::CTRL_Northing, 2.0},
@@ -444,13 +482,13 @@ TEST_F(PIDesignTest, TheRowPageGivesTheCoordinatesInTheDisplaysOrder)
     OpenPIList();
     F(1);
     ASSERT_NE(nullptr, RowPage());
-    EXPECT_EQ((std::vector<long>{Row::CTRL_Northing, Row::CTRL_Easting, Row::CTRL_Type}), Lines());
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Northing, Row::CTRL_Easting, Row::CTRL_TypeGap, Row::CTRL_Type}), Lines());
     // The first line typed is the northing.
     Type(2100.0);
     Down();
     Type(1050.0);
     GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
-    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_Type}), Lines());
+    EXPECT_EQ((std::vector<long>{Row::CTRL_Easting, Row::CTRL_Northing, Row::CTRL_TypeGap, Row::CTRL_Type}), Lines());
     F(0);
     ASSERT_EQ(nullptr, RowPage());
     EXPECT_DOUBLE_EQ(2100.0, PIList().GetCurrentPIRow()->m_dNorthing);

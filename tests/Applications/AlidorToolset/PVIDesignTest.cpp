@@ -301,8 +301,10 @@ TEST_F(PVIDesignTest, ANewPVIWithAParabolaIsComputedAndCommitted)
     Type(53.0);
     Down();
     Press(GUI::KeyC::Select(CVE::PIE_Parabola));
-    ASSERT_EQ(5u, poPage->GetCtrlCount());
-    EXPECT_EQ(CVE::PVIDialogC::CTRL_Length, poPage->GetCtrlAt(4)->GetId());
+    // The curve's lines are set off from the PVI's by an empty line.
+    ASSERT_EQ(6u, poPage->GetCtrlCount());
+    EXPECT_EQ(CVE::PVIDialogC::CTRL_TypeGap, poPage->GetCtrlAt(2)->GetId());
+    EXPECT_EQ(CVE::PVIDialogC::CTRL_Length, poPage->GetCtrlAt(5)->GetId());
     F(0);
     EXPECT_NE(nullptr, Controller()->GetActiveController()) << "the length is still empty";
     poPage->SetFocus(CVE::PVIDialogC::CTRL_Length);
@@ -328,6 +330,43 @@ TEST_F(PVIDesignTest, ANewPVIWithAParabolaIsComputedAndCommitted)
     EXPECT_NE(std::string::npos, Read("Plan1.xml").find("<ParaCurve length=\"80.000000\">")) << Read("Plan1.xml");
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
+// An inverse gives no elevation nor a parabola's parameter: F2 and F3 stay off there. The
+// parameter is never negative (the curve's kind gives its sign), in either display.
+TEST_F(PVIDesignTest, TheElevationAndParameterTakeNoInverseAndNoNegativeParameter)
+{
+    const GMP::LineC oFirst = Line(0.0, 50.0, 100.0, 52.0);
+    const GMP::LineC oSecond = Line(100.0, 52.0, 200.0, 50.0);
+    OpenPVIList({&oFirst, &oSecond});
+    Model().GetConfigModel()->m_anInputMethods[CVE::ConfigModelC::METHOD_PVIParabola] = CVE::PIM_Parameter;
+    PVIs().SetSelectedId(1);
+    F(2);
+    auto* poEditor = dynamic_cast<CVE::PIControllerC*>(Controller()->GetActiveController());
+    ASSERT_NE(nullptr, poEditor);
+    auto* poPage = dynamic_cast<CVE::PVIDialogC*>(poEditor->GetPage());
+    ASSERT_NE(nullptr, poPage);
+    poPage->SetFocus(CVE::PVIDialogC::CTRL_Type);
+    Press(GUI::KeyC::Select(CVE::PIE_Parabola));
+    const auto InverseOn = [poEditor]() {
+        GUI::FKeyDef oKey;
+        return poEditor->GetFunctionKey(GUI::FKEY_F2, oKey) && oKey.bEnabled;
+    };
+    for (long lLine : {CVE::PVIDialogC::CTRL_Elevation, CVE::PVIDialogC::CTRL_Parameter})
+    {
+        poPage->SetFocus(lLine);
+        EXPECT_FALSE(InverseOn()) << lLine;
+    }
+    auto* poParameter = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(CVE::PVIDialogC::CTRL_Parameter));
+    ASSERT_NE(nullptr, poParameter);
+    EXPECT_FALSE(poParameter->OnTextEntered(StringC(L"-4000")));
+    EXPECT_TRUE(poParameter->GetDistanceInputCtrl()->IsEmpty());
+    CVE::ConfigModelC& oConfig = *Model().GetConfigModel();
+    oConfig.m_nVtInputMode = 2;
+    oConfig.GetChangeNotifier().Notify(CVE::ConfigModelC::EVT_VtInputModeChanged, 0);
+    EXPECT_FALSE(poParameter->OnTextEntered(StringC(L"-40")));
+    EXPECT_DOUBLE_EQ(9999999999.0 / 100.0, poParameter->GetDistanceInputCtrl()->GetRangeMax());
+    oConfig.m_nVtInputMode = 1;
+}
+
 // The parameter line follows the configured display while the page is open: typed 25 per
 // percent of grade change, it is the parameter 2500 shown whole once the display changes;
 // SHIFT F4 under display 2 shows the opened parameter per percent and stores it unchanged;

@@ -6,6 +6,7 @@
 #include "CVE_ChainageAndElevationController.h"
 #include "CVE_ChainageAndElevationDialog.h"
 #include "CVE_ChainageComboLine.h"
+#include "CVE_ElementPageAbs.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
@@ -14,11 +15,13 @@
 #include "CVE_XMLManager.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/StandardDialogC.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AlidorTest
@@ -568,6 +571,49 @@ TEST_F(VerticalAlignmentTest, TheParameterLineFollowsADisplayChangedWhileTyping)
     const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(Profile().GetSegment(0));
     ASSERT_NE(nullptr, poParabola);
     EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
+}
+
+// An inverse's inclination reaches a grade line as its grade; one without heights leaves it.
+TEST_F(VerticalAlignmentTest, AGradeLineTakesTheInversesGrade)
+{
+    OpenProfile();
+    NewElement(STRAIGHT, 3);
+    Down();
+    auto* poPage = dynamic_cast<CVE::ElementPageAbstractC*>(Page());
+    ASSERT_NE(nullptr, poPage);
+    poPage->SetLineValue(0.5, 10.0, std::atan(0.02));
+    const GUI::BaseCtrlC* poGrade = Page()->GetFocusCtrl();
+    ASSERT_NE(nullptr, poGrade);
+    EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8());
+    EXPECT_TRUE(poPage->IsModified());
+    poPage->SetLineValue(0.5, 10.0, GMP::UNDEFINED_DOUBLE);
+    EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8());
+    Answer({GUI::FKEY_F6});
+    Esc();
+}
+
+// The intermediate point of a parabola by three elevations stays while that method is shown.
+TEST_F(VerticalAlignmentTest, AParabolasIntermediatePointStaysUnderItsMethod)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    NewElement(PARABOLA, 6);
+    for (const wchar_t* pszValue : {L"150", L"51", L"200", L"50"})
+    {
+        Type(std::wstring(pszValue));
+        Down();
+    }
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+    std::vector<std::string> vecShown;
+    for (size_t i = 0; i < Page()->GetCtrlCount(); ++i)
+    {
+        vecShown.push_back(Page()->GetCtrlAt(i)->GetShownText().ToUtf8());
+    }
+    EXPECT_NE(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "150.000")) << ::testing::PrintToString(vecShown);
+    EXPECT_NE(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "51.000")) << ::testing::PrintToString(vecShown);
+    Answer({GUI::FKEY_F6});
+    Esc();
 }
 } // namespace
 } // namespace AlidorTest

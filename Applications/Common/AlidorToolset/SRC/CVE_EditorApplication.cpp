@@ -571,13 +571,13 @@ void CVEditorApplicationC::OnImportClosed(long lExitCode)
         // A save that fails says so itself.
         if (poSource != nullptr && XMLManagerC::Instance()->Save())
         {
-            ABL::MessageBoxC oDone(1, MSG_Imported, APP_ID, TOK_Imported, GUI::MessageDialogC::BTN_Ok);
+            ABL::MessageBoxC oDone(3, MSG_Imported, APP_ID, TOK_Imported, GUI::MessageDialogC::BTN_Ok);
             oDone.AddArgument(strName);
             oDone.Run();
         }
         else if (poSource == nullptr)
         {
-            ABL::MessageBoxC oFailed(1, MSG_SaveFailed, APP_ID, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
+            ABL::MessageBoxC oFailed(0, MSG_SaveFailed, APP_ID, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
             oFailed.AddArgument(strName);
             oFailed.Run();
         }

@@ -81,7 +81,7 @@ void CVEditorModelC::ShowXmlErrorMessage(const char* pszText)
         UTL_ASSERT_TEXT("false");
     }
     UTL_LOG(6, "design file: %s\n", pszText != nullptr ? pszText : "");
-    ABL::MessageBoxC oBox(1, pEntry != nullptr ? pEntry->lMessage : GENERAL_READ_ERROR, EDITOR_MODULE,
+    ABL::MessageBoxC oBox(0, pEntry != nullptr ? pEntry->lMessage : GENERAL_READ_ERROR, EDITOR_MODULE,
                           pEntry != nullptr ? pEntry->ulToken : 133, GUI::MessageDialogC::BTN_Ok);
     oBox.Run();
 }

@@ -28,11 +28,13 @@ enum CtrlIdE : long
 constexpr double MAX_VALUE = 9999999999.0;
 // How far the chord of the curve may miss the two points.
 constexpr double POINTS_TOLERANCE = 0.005;
+constexpr long HELP_Bloss = 393;
 constexpr const char* SPIRAL_INVALID = "Invalid <Spiral> element";
 } // namespace
 
 HzBlossCurveInputPageC::HzBlossCurveInputPageC(CVEditorModelC* poModel) : HzInputPageC(poModel)
 {
+    SetHelpId(HELP_Bloss);
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, 39, nullptr);
     m_pAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_Azimuth, 77);
     OnDirectionFormatChanged();

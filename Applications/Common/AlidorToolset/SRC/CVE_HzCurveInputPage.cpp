@@ -36,6 +36,8 @@ constexpr double CENTRE_TOLERANCE = 0.001;
 // How far apart the start's and the end's distances from a given centre may lie.
 constexpr double RADII_TOLERANCE = 0.0015;
 constexpr long GEOMETRY_Refused = 1;
+// Values that describe no arc, refused before anything is built: the report's code is 0.
+constexpr long VALUES_Refused = -1;
 constexpr const char* CURVE_INVALID = "Invalid <Curve> element";
 } // namespace
 
@@ -187,7 +189,13 @@ long HzCurveInputPageC::Build(GMP::CircularArcC& oArc) const
     {
     case HEM_RadiusDelta: dLength = dRadius * Value(m_pDelta); break;
     case HEM_RadiusEndChainage: dLength = m_pEndChainage->GetChainage() - m_pStartChainage->GetChainage(); break;
-    case HEM_RadiusEndCoords: return oArc.Create(oStart, oEnd, dRadius, bClockwise);
+    case HEM_RadiusEndCoords:
+        if (CTT::IsLessEqual(std::fabs(oStart.GetX() - oEnd.GetX()), CHANGE_TOLERANCE) &&
+            CTT::IsLessEqual(std::fabs(oStart.GetY() - oEnd.GetY()), CHANGE_TOLERANCE))
+        {
+            return VALUES_Refused;
+        }
+        return oArc.Create(oStart, oEnd, dRadius, bClockwise);
     case HEM_CenterEndCoords:
     {
         const double dCentreE = Value(m_pCentreEasting);
@@ -196,7 +204,7 @@ long HzCurveInputPageC::Build(GMP::CircularArcC& oArc) const
         const double dEndRadius = std::hypot(oEnd.GetX() - dCentreE, oEnd.GetY() - dCentreN);
         if (CTT::IsGreaterEqual(std::fabs(dStartRadius - dEndRadius), RADII_TOLERANCE))
         {
-            return GEOMETRY_Refused;
+            return VALUES_Refused;
         }
         // The sweep from the start to the end about the centre, clockwise positive, gives
         // the turn.
@@ -218,7 +226,7 @@ long HzCurveInputPageC::Build(GMP::CircularArcC& oArc) const
     // No arc beyond a half circle.
     if (!CTT::IsGreaterEqual(dLength, CHANGE_TOLERANCE) || dLength > PI * dRadius)
     {
-        return GEOMETRY_Refused;
+        return VALUES_Refused;
     }
     return oArc.Create(oStart, MAT::ConvertAzimuthDirection(Value(m_pAzimuth)), dRadius, dLength, bClockwise);
 }
@@ -235,12 +243,17 @@ void HzCurveInputPageC::StoreCtrls()
         HzInputPageC::StoreCtrls();
         return;
     }
+    if (m_nShownMethod == HEM_RadiusEndChainage &&
+        RefuseRunNotBeyondStart(m_pEndChainage->GetChainage() - m_pStartChainage->GetChainage()))
+    {
+        return;
+    }
     GMP::CircularArcC oScratch;
     const long lResult = Build(oScratch);
     if (lResult != 0)
     {
         m_bStoreSucceeded = false;
-        poModel->ReportLoadError(lResult, CURVE_INVALID);
+        poModel->ReportLoadError(lResult == VALUES_Refused ? 0 : lResult, CURVE_INVALID);
         return;
     }
     const bool bChanged = poCopy->IsEmpty() || m_nShownMethod == HEM_3Points || Differs(oScratch.GetEndPoint().GetX(), poCopy->GetEndPoint().GetX()) ||

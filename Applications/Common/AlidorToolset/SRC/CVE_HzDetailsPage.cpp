@@ -5,9 +5,7 @@
 #include "CVE_SegmentListIterator.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/TransitionCurveC.h"
-#include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineCtrlC.h"
-#include "GUI/ConfigC.h"
 #include "MAT/Angle.h"
 
 #include <cmath>
@@ -22,12 +20,15 @@ enum CtrlIdE : long
     CTRL_StartEasting,
     CTRL_StartNorthing,
     CTRL_StartAzimuth,
+    CTRL_Turn,
+    CTRL_SpiralType,
+    CTRL_Radius,
     CTRL_StartRadius,
     CTRL_EndRadius,
-    CTRL_CentreEasting,
-    CTRL_CentreNorthing,
     CTRL_Delta,
     CTRL_Length,
+    CTRL_CentreEasting,
+    CTRL_CentreNorthing,
     CTRL_EndAzimuth,
     CTRL_EndChainage,
     CTRL_EndEasting,
@@ -39,34 +40,65 @@ constexpr unsigned long TOK_StartNorthing = 52;
 constexpr unsigned long TOK_StartEasting = 53;
 constexpr unsigned long TOK_EndNorthing = 55;
 constexpr unsigned long TOK_EndEasting = 56;
+constexpr unsigned long TOK_Azimuth = 57;
+constexpr unsigned long TOK_Direction = 227;
 constexpr unsigned long TOK_StartAzimuth = 77;
 constexpr unsigned long TOK_StartDirection = 225;
 constexpr unsigned long TOK_EndAzimuth = 76;
 constexpr unsigned long TOK_EndDirection = 226;
+constexpr unsigned long TOK_ArcTurn = 71;
+constexpr unsigned long TOK_TransitionTurn = 206;
+constexpr unsigned long TOK_SpiralType = 202;
+constexpr unsigned long TOK_Radius = 72;
 constexpr unsigned long TOK_StartRadius = 208;
 constexpr unsigned long TOK_EndRadius = 209;
 constexpr unsigned long TOK_CentreNorthing = 74;
 constexpr unsigned long TOK_CentreEasting = 75;
 constexpr unsigned long TOK_Delta = 73;
 constexpr unsigned long TOK_Length = 58;
+constexpr unsigned long TOK_Right = 79;
+constexpr unsigned long TOK_Left = 78;
+constexpr unsigned long TOK_Entry = 200;
+constexpr unsigned long TOK_Exit = 201;
+constexpr short TURN_Right = 1;
+constexpr short TURN_Left = 2;
+constexpr short SPIRAL_Entry = 5;
+constexpr short SPIRAL_Exit = 6;
+constexpr long HELP_Bloss = 393;
 } // namespace
 
-HzDetailsPageC::HzDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
+HzDetailsPageC::HzDetailsPageC(CVEditorModelC* poModel, ElementKindE eKind)
+    : ElementPageAbstractC(poModel), m_eKind(eKind)
 {
+    using Line = GUI::ComboLineCtrlC;
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, TOK_StartChainage, nullptr);
     m_pEndChainage = NewChainageLine(CTRL_EndChainage, TOK_EndChainage, m_pStartChainage);
-    m_pStartEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_StartEasting, TOK_StartEasting);
-    m_pStartNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_StartNorthing, TOK_StartNorthing);
-    m_pStartAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_StartAzimuth, TOK_StartAzimuth);
-    m_pStartRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_StartRadius, TOK_StartRadius);
-    m_pEndRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndRadius, TOK_EndRadius);
-    m_pCentreEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_CentreEasting, TOK_CentreEasting);
-    m_pCentreNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_CentreNorthing, TOK_CentreNorthing);
-    m_pDelta = NewLine(GUI::ComboLineCtrlC::IC_Angle, CTRL_Delta, TOK_Delta);
-    m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, TOK_Length);
-    m_pEndAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_EndAzimuth, TOK_EndAzimuth);
-    m_pEndEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndEasting, TOK_EndEasting);
-    m_pEndNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndNorthing, TOK_EndNorthing);
+    m_pStartEasting = NewLine(Line::IC_Distance, CTRL_StartEasting, TOK_StartEasting);
+    m_pStartNorthing = NewLine(Line::IC_Distance, CTRL_StartNorthing, TOK_StartNorthing);
+    m_pStartAzimuth = NewLine(Line::IC_AngleAz, CTRL_StartAzimuth, TOK_StartAzimuth);
+    m_pLength = NewLine(Line::IC_Distance, CTRL_Length, TOK_Length);
+    m_pEndEasting = NewLine(Line::IC_Distance, CTRL_EndEasting, TOK_EndEasting);
+    m_pEndNorthing = NewLine(Line::IC_Distance, CTRL_EndNorthing, TOK_EndNorthing);
+    if (eKind != KIND_Straight)
+    {
+        const unsigned long ulTurn = eKind == KIND_Arc ? TOK_ArcTurn : TOK_TransitionTurn;
+        m_pTurn = NewChoiceLine(CTRL_Turn, ulTurn, {{TURN_Right, TOK_Right}, {TURN_Left, TOK_Left}});
+        m_pEndAzimuth = NewLine(Line::IC_AngleAz, CTRL_EndAzimuth, TOK_EndAzimuth);
+    }
+    if (eKind == KIND_Arc)
+    {
+        m_pRadius = NewLine(Line::IC_Distance, CTRL_Radius, TOK_Radius);
+        m_pDelta = NewLine(Line::IC_Angle, CTRL_Delta, TOK_Delta);
+        m_pCentreEasting = NewLine(Line::IC_Distance, CTRL_CentreEasting, TOK_CentreEasting);
+        m_pCentreNorthing = NewLine(Line::IC_Distance, CTRL_CentreNorthing, TOK_CentreNorthing);
+    }
+    if (eKind == KIND_BlossCurve)
+    {
+        m_pSpiralType = NewChoiceLine(CTRL_SpiralType, TOK_SpiralType, {{SPIRAL_Entry, TOK_Entry}, {SPIRAL_Exit, TOK_Exit}});
+        m_pStartRadius = NewLine(Line::IC_Distance, CTRL_StartRadius, TOK_StartRadius);
+        m_pEndRadius = NewLine(Line::IC_Distance, CTRL_EndRadius, TOK_EndRadius);
+        SetHelpId(HELP_Bloss);
+    }
     LayOut();
     OnDirectionFormatChanged();
 }
@@ -74,10 +106,24 @@ HzDetailsPageC::HzDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstractC(p
 void HzDetailsPageC::LayOut()
 {
     const auto [poStart1, poStart2] = InOrder(m_pStartEasting, m_pStartNorthing);
-    const auto [poCentre1, poCentre2] = InOrder(m_pCentreEasting, m_pCentreNorthing);
     const auto [poEnd1, poEnd2] = InOrder(m_pEndEasting, m_pEndNorthing);
-    PlaceLines({m_pStartChainage, poStart1, poStart2, m_pStartAzimuth, m_pStartRadius, m_pEndRadius, m_pDelta,
-                m_pLength, poCentre1, poCentre2, m_pEndAzimuth, m_pEndChainage, poEnd1, poEnd2});
+    switch (m_eKind)
+    {
+    case KIND_Straight:
+        PlaceLines({m_pStartChainage, poStart1, poStart2, m_pStartAzimuth, m_pLength, m_pEndChainage, poEnd1, poEnd2});
+        break;
+    case KIND_Arc:
+    {
+        const auto [poCentre1, poCentre2] = InOrder(m_pCentreEasting, m_pCentreNorthing);
+        PlaceLines({m_pStartChainage, poStart1, poStart2, m_pStartAzimuth, m_pTurn, m_pRadius, m_pDelta, m_pLength,
+                    poCentre1, poCentre2, m_pEndAzimuth, m_pEndChainage, poEnd1, poEnd2});
+        break;
+    }
+    case KIND_BlossCurve:
+        PlaceLines({m_pStartChainage, poStart1, poStart2, m_pStartAzimuth, m_pTurn, m_pSpiralType, m_pStartRadius,
+                    m_pEndRadius, m_pLength, m_pEndAzimuth, m_pEndChainage, poEnd1, poEnd2});
+        break;
+    }
     for (size_t i = 0; i < GetCtrlCount(); ++i)
     {
         GetCtrlAt(i)->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
@@ -91,19 +137,56 @@ void HzDetailsPageC::OnCoordinateOrderChanged()
 
 void HzDetailsPageC::OnDirectionFormatChanged()
 {
+    if (m_eKind == KIND_Straight)
+    {
+        LabelDirection(m_pStartAzimuth, TOK_Azimuth, TOK_Direction);
+        return;
+    }
     LabelDirection(m_pStartAzimuth, TOK_StartAzimuth, TOK_StartDirection);
     LabelDirection(m_pEndAzimuth, TOK_EndAzimuth, TOK_EndDirection);
 }
 
+void HzDetailsPageC::ShowArc(const GMP::SegmentC& oElement)
+{
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oElement);
+    if (poArc == nullptr)
+    {
+        return;
+    }
+    SetChoice(m_pTurn, poArc->IsClockwise() ? TURN_Right : TURN_Left);
+    SetValue(m_pRadius, std::fabs(poArc->GetRadius()));
+    SetValue(m_pDelta, poArc->GetDelta());
+    SetValue(m_pCentreEasting, poArc->GetCenter().GetX());
+    SetValue(m_pCentreNorthing, poArc->GetCenter().GetY());
+}
+
+void HzDetailsPageC::ShowBlossCurve(const GMP::SegmentC& oElement)
+{
+    const auto* poCurve = dynamic_cast<const GMP::TransitionCurveC*>(&oElement);
+    if (poCurve == nullptr)
+    {
+        return;
+    }
+    SetChoice(m_pTurn, poCurve->IsClockwise() ? TURN_Right : TURN_Left);
+    SetChoice(m_pSpiralType,
+              poCurve->GetSpiralSubType() == GMP::TransitionCurveC::ST_PartialExit ? SPIRAL_Exit : SPIRAL_Entry);
+    SetValue(m_pStartRadius, std::fabs(poCurve->GetStartRadius()));
+    SetValue(m_pEndRadius, std::fabs(poCurve->GetEndRadius()));
+}
+
 void HzDetailsPageC::UpdateCtrls()
 {
-    const CVEditorModelC* poModel = GetCVEModel();
-    for (GUI::ComboLineCtrlC* poLine : {m_pStartEasting, m_pStartNorthing, m_pStartAzimuth, m_pStartRadius, m_pEndRadius,
-                                        m_pCentreEasting, m_pCentreNorthing, m_pDelta, m_pLength, m_pEndAzimuth,
-                                        m_pEndEasting, m_pEndNorthing})
+    for (size_t i = 0; i < GetCtrlCount(); ++i)
     {
-        Clear(poLine);
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrlAt(i));
+        if (poLine != nullptr && poLine != m_pStartChainage && poLine != m_pEndChainage)
+        {
+            Clear(poLine);
+        }
     }
+    m_pEndChainage->Reset();
+    Clear(m_pEndChainage);
+    const CVEditorModelC* poModel = GetCVEModel();
     const GMP::SegmentC* poCopy = poModel != nullptr ? poModel->m_pSegmentCopy.get() : nullptr;
     if (poCopy == nullptr)
     {
@@ -118,23 +201,20 @@ void HzDetailsPageC::UpdateCtrls()
     {
         m_pEndChainage->SetChainage(dStart + poCopy->GetLength());
         SetValue(m_pStartAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetStartDirection()));
-        SetValue(m_pEndAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetEndDirection()));
         SetValue(m_pLength, poCopy->GetLength());
         SetValue(m_pEndEasting, poCopy->GetEndPoint().GetX());
         SetValue(m_pEndNorthing, poCopy->GetEndPoint().GetY());
-        if (!GMP::IsUndefined(poCopy->GetStartRadius()))
+        if (m_pEndAzimuth != nullptr)
         {
-            SetValue(m_pStartRadius, std::fabs(poCopy->GetStartRadius()));
+            SetValue(m_pEndAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetEndDirection()));
         }
-        if (!GMP::IsUndefined(poCopy->GetEndRadius()))
+        if (m_eKind == KIND_Arc)
         {
-            SetValue(m_pEndRadius, std::fabs(poCopy->GetEndRadius()));
+            ShowArc(*poCopy);
         }
-        if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poCopy))
+        else if (m_eKind == KIND_BlossCurve)
         {
-            SetValue(m_pCentreEasting, poArc->GetCenter().GetX());
-            SetValue(m_pCentreNorthing, poArc->GetCenter().GetY());
-            SetValue(m_pDelta, poArc->GetDelta());
+            ShowBlossCurve(*poCopy);
         }
     }
     ElementPageAbstractC::UpdateCtrls();

@@ -1,14 +1,28 @@
 #pragma once
 #include "CVE_ElementPageAbs.h"
 
+namespace GMP
+{
+class SegmentC;
+}
+
 namespace CVE
 {
-// All values of the element under edit, read only: chainages, start and end point and
-// direction, radii, centre, central angle and length, as far as the element has them.
+// The values of a straight, an arc or a bloss curve under edit, read only, each with the
+// lines of its kind: a straight's chainages, ends and one azimuth; an arc's turn, radius,
+// central angle and centre beside its ends and azimuths; a bloss curve's turn, spiral type
+// and two radii.
 class HzDetailsPageC : public ElementPageAbstractC
 {
 public:
-    explicit HzDetailsPageC(CVEditorModelC* poModel);
+    enum ElementKindE
+    {
+        KIND_Straight,
+        KIND_Arc,
+        KIND_BlossCurve,
+    };
+
+    HzDetailsPageC(CVEditorModelC* poModel, ElementKindE eKind);
 
     void UpdateCtrls() override;
     void OnCoordinateOrderChanged() override;
@@ -16,10 +30,16 @@ public:
 
 private:
     void LayOut();
+    void ShowArc(const GMP::SegmentC& oElement);
+    void ShowBlossCurve(const GMP::SegmentC& oElement);
 
+    ElementKindE m_eKind;
     GUI::ComboLineCtrlC* m_pStartEasting = nullptr;
     GUI::ComboLineCtrlC* m_pStartNorthing = nullptr;
     GUI::ComboLineCtrlC* m_pStartAzimuth = nullptr;
+    GUI::ComboLineCtrlC* m_pTurn = nullptr;
+    GUI::ComboLineCtrlC* m_pSpiralType = nullptr;
+    GUI::ComboLineCtrlC* m_pRadius = nullptr;
     GUI::ComboLineCtrlC* m_pStartRadius = nullptr;
     GUI::ComboLineCtrlC* m_pEndRadius = nullptr;
     GUI::ComboLineCtrlC* m_pCentreEasting = nullptr;

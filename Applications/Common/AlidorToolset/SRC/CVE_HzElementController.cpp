@@ -244,12 +244,12 @@ void HzElementControllerC::TakeInverse(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC)
     {
         const auto* poInverse = dynamic_cast<CVE_COG::InverseModelC*>(GetController(CTL_Inverse)->GetModel());
-        m_pInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist);
+        m_pInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist, poInverse->m_dGrade);
     }
     else if (lCtrlId == CTL_LastInverse && lExitCode == GUI::EC_KEY_CONT)
     {
         const auto* poList = dynamic_cast<CVE_COG::LastInverseModelC*>(GetController(CTL_LastInverse)->GetModel());
-        m_pInputPage->SetLineValue(poList->m_dTakenBearing, poList->m_dTakenHorizDist);
+        m_pInputPage->SetLineValue(poList->m_dTakenBearing, poList->m_dTakenHorizDist, poList->m_dTakenGrade);
     }
     else
     {

@@ -23,11 +23,10 @@ public:
         CTL_ChainageAndElevation = 6,
     };
 
-    // The controller owns the pages until its dialog does; without a details page the
-    // plan's. bTakesPoints: F4 and F5 offered; bOffersHelp: SHIFT F1 on the input and
+    // The controller owns the pages until its dialog does. bTakesPoints: F4 and F5 offered; bOffersHelp: SHIFT F1 on the input and
     // details pages.
     HzElementControllerC(CVEditorModelC* poModel, HzInputPageC* poInputPage, unsigned long ulTitle, bool bTakesPoints,
-                         bool bKeepsRecomputed, bool bOffersHelp, ElementPageAbstractC* poDetailsPage = nullptr);
+                         bool bKeepsRecomputed, bool bOffersHelp, ElementPageAbstractC* poDetailsPage);
     ~HzElementControllerC() override;
 
     ABL::MapDialogC* GetMapDialog() override;

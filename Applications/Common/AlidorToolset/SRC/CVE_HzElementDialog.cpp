@@ -1,7 +1,6 @@
 #include "CVE_HzElementDialog.h"
 
 #include "CVE_EditorModel.h"
-#include "CVE_HzDetailsPage.h"
 #include "CVE_HzElementController.h"
 #include "CVE_HzInputPage.h"
 #include "CVE_MapViewDialog.h"
@@ -27,10 +26,6 @@ HzElementDialogC::HzElementDialogC(CVEditorModelC* poModel, HzElementControllerC
 {
     SetTitle(StringC(EDITOR_TEXTS, ulTitle));
     AddEditorPage(m_pInputPage, PAGE_Input, TOK_InputPage);
-    if (m_pDetailsPage == nullptr)
-    {
-        m_pDetailsPage = new HzDetailsPageC(poModel);
-    }
     AddEditorPage(m_pDetailsPage, PAGE_Details, TOK_DetailsPage);
     AddMapPage(PAGE_Map);
 }

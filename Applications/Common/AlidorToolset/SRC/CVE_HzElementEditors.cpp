@@ -4,6 +4,7 @@
 #include "CVE_EditorModel.h"
 #include "CVE_HzBlossCurveInputPage.h"
 #include "CVE_HzCurveInputPage.h"
+#include "CVE_HzDetailsPage.h"
 #include "CVE_HzMethods.h"
 #include "CVE_HzElementController.h"
 #include "CVE_HzStraightInputPage.h"
@@ -24,6 +25,7 @@ constexpr unsigned long TOK_Parabola3Title = 338;
 constexpr unsigned long TOK_PartialParabola3Title = 339;
 constexpr unsigned long TOK_BlossTitle = 323;
 constexpr unsigned long TOK_BlossCurveTitle = 321;
+constexpr long HELP_Bloss = 393;
 
 bool IsPartial(const GMP::SegmentC& oElement)
 {
@@ -39,6 +41,11 @@ GUI::ControllerC* TransitionEditor(CVEditorModelC* poModel, long lType, unsigned
     auto* poInputPage = new HzTransitionInputPageC(poModel, lType);
     auto* poDetailsPage = new HzTransitionDetailsPageC(poModel, lType == GMP::GeometryBaseC::GT_ClothoidSegment,
                                                        poInputPage->IsPartialSpiral());
+    if (lType == GMP::GeometryBaseC::GT_BlossSegment)
+    {
+        poInputPage->SetHelpId(HELP_Bloss);
+        poDetailsPage->SetHelpId(HELP_Bloss);
+    }
     auto* poEditor = new HzElementControllerC(poModel, poInputPage,
                                               poInputPage->IsPartialSpiral() ? ulPartialTitle : ulFullTitle, false,
                                               false, bOffersHelp, poDetailsPage);
@@ -55,9 +62,11 @@ GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::Segmen
     switch (oElement.GetGeometryType())
     {
     case GMP::GeometryBaseC::GT_LineSegment:
-        return new HzElementControllerC(poModel, new HzStraightInputPageC(poModel), TOK_StraightTitle, true, true, false);
+        return new HzElementControllerC(poModel, new HzStraightInputPageC(poModel), TOK_StraightTitle, true, true, false,
+                                        new HzDetailsPageC(poModel, HzDetailsPageC::KIND_Straight));
     case GMP::GeometryBaseC::GT_CircularArcSegment:
-        return new HzElementControllerC(poModel, new HzCurveInputPageC(poModel), TOK_CurveTitle, true, false, true);
+        return new HzElementControllerC(poModel, new HzCurveInputPageC(poModel), TOK_CurveTitle, true, false, true,
+                                        new HzDetailsPageC(poModel, HzDetailsPageC::KIND_Arc));
     case GMP::GeometryBaseC::GT_ClothoidSegment:
         return TransitionEditor(poModel, GMP::GeometryBaseC::GT_ClothoidSegment, TOK_ClothoidTitle,
                                 TOK_PartialClothoidTitle, true);
@@ -72,7 +81,7 @@ GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::Segmen
         if (bCurve)
         {
             return new HzElementControllerC(poModel, new HzBlossCurveInputPageC(poModel), TOK_BlossCurveTitle, true,
-                                            false, false);
+                                            false, false, new HzDetailsPageC(poModel, HzDetailsPageC::KIND_BlossCurve));
         }
         return TransitionEditor(poModel, GMP::GeometryBaseC::GT_BlossSegment, TOK_BlossTitle, TOK_BlossTitle, false);
     }

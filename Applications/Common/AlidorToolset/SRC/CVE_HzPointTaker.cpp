@@ -122,6 +122,25 @@ bool HzPointTakerC::ReadPoint(CVEditorModelC& oModel, const ODM::DbObjectC& oPoi
 HzPointTakerC::ResultE HzPointTakerC::OnChildClosed(CVEditorModelC& oModel, long lCtrlId, long lExitCode,
                                                      PointS& oPoint)
 {
+    ODM::DbObjectC oTaken;
+    const ResultE eResult = OnChildClosed(lCtrlId, lExitCode, oTaken);
+    if (eResult != TAKE_Point)
+    {
+        return eResult;
+    }
+    try
+    {
+        return ReadPoint(oModel, oTaken, oPoint) ? TAKE_Point : TAKE_Nothing;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowErrorReport(oError);
+        return TAKE_Nothing;
+    }
+}
+
+HzPointTakerC::ResultE HzPointTakerC::OnChildClosed(long lCtrlId, long lExitCode, ODM::DbObjectC& oPoint)
+{
     if (lCtrlId != CTL_DataMng && lCtrlId != CTL_GpsSurvey && lCtrlId != CTL_TpsSurvey)
     {
         return TAKE_NotMine;
@@ -131,34 +150,22 @@ HzPointTakerC::ResultE HzPointTakerC::OnChildClosed(CVEditorModelC& oModel, long
         m_poOwner->SetActiveController(m_oControllerSelector.GetCtrlMeasSysNew(), true);
         return TAKE_Nothing;
     }
-    bool bTaken = false;
-    try
+    if (lCtrlId == CTL_DataMng)
     {
-        if (lCtrlId == CTL_DataMng)
+        if (lExitCode == GUI::EC_KEY_CONT && m_pDataMngController != nullptr)
         {
-            if (lExitCode == GUI::EC_KEY_CONT && m_pDataMngController != nullptr)
-            {
-                bTaken = ReadPoint(oModel, m_pDataMngController->GetSelectedPoint(), oPoint);
-            }
-            return bTaken ? TAKE_Point : TAKE_Nothing;
+            oPoint = m_pDataMngController->GetSelectedPoint();
         }
-        GUI::ControllerC* poSurvey = m_poOwner->GetController(CTL_TpsSurvey);
-        const auto* poSurveyModel = poSurvey == nullptr ? nullptr : dynamic_cast<const ABL::SurveyModelC*>(poSurvey->GetModel());
-        if (lExitCode != GUI::EC_KEY_ESC && poSurveyModel != nullptr)
-        {
-            bTaken = ReadPoint(oModel, poSurveyModel->GetStoredPoint(), oPoint);
-        }
+        return oPoint.IsNull() ? TAKE_Nothing : TAKE_Point;
     }
-    catch (const ODM::DbErrorC& oError)
+    GUI::ControllerC* poSurvey = m_poOwner->GetController(CTL_TpsSurvey);
+    const auto* poSurveyModel = poSurvey == nullptr ? nullptr : dynamic_cast<const ABL::SurveyModelC*>(poSurvey->GetModel());
+    if (lExitCode != GUI::EC_KEY_ESC && poSurveyModel != nullptr)
     {
-        ABL::ShowErrorReport(oError);
-        bTaken = false;
+        oPoint = poSurveyModel->GetStoredPoint();
     }
-    if (lCtrlId != CTL_DataMng)
-    {
-        m_poOwner->RemoveController(CTL_GpsSurvey);
-        m_poOwner->RemoveController(CTL_TpsSurvey);
-    }
-    return bTaken ? TAKE_Point : TAKE_Nothing;
+    m_poOwner->RemoveController(CTL_GpsSurvey);
+    m_poOwner->RemoveController(CTL_TpsSurvey);
+    return oPoint.IsNull() ? TAKE_Nothing : TAKE_Point;
 }
 } // namespace CVE

@@ -50,6 +50,8 @@ public:
     void PickJobPoint(CVEditorModelC& oModel);
     void Measure();
     ResultE OnChildClosed(CVEditorModelC& oModel, long lCtrlId, long lExitCode, PointS& oPoint);
+    // The same with the point itself: the job's point chosen or the point the survey stored.
+    ResultE OnChildClosed(long lCtrlId, long lExitCode, ODM::DbObjectC& oPoint);
 
 private:
     bool ReadPoint(CVEditorModelC& oModel, const ODM::DbObjectC& oPoint, PointS& oTaken);

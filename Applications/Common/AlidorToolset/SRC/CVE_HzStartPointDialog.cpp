@@ -17,6 +17,7 @@ constexpr unsigned long TOK_Chainage = 39;
 constexpr unsigned long TOK_Northing = 52;
 constexpr unsigned long TOK_Easting = 53;
 constexpr double CHANGE_TOLERANCE = 0.0001;
+constexpr long HELP_ID = 391;
 constexpr const char* ADJUST_FAILED = "Adjustment of next element failed";
 
 bool Differs(double dA, double dB)
@@ -27,6 +28,7 @@ bool Differs(double dA, double dB)
 
 HzStartPointDialogC::HzStartPointDialogC(CVEditorModelC* poModel) : StartPointPageC(poModel)
 {
+    SetHelpId(HELP_ID);
     m_pNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Northing, TOK_Northing);
     m_pEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Easting, TOK_Easting);
     m_pStartChainage = NewChainageLine(CTRL_Chainage, TOK_Chainage, nullptr);

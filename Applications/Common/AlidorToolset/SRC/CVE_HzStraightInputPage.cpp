@@ -6,6 +6,7 @@
 #include "CVE_HzMethods.h"
 #include "GMP/LineC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "MAT/Angle.h"
 
 #include <cmath>
@@ -23,6 +24,7 @@ enum CtrlIdE : long
     CTRL_EndEasting,
     CTRL_EndNorthing,
 };
+constexpr double MAX_LENGTH = 9999999999.0;
 } // namespace
 
 HzStraightInputPageC::HzStraightInputPageC(CVEditorModelC* poModel) : HzInputPageC(poModel)
@@ -32,6 +34,8 @@ HzStraightInputPageC::HzStraightInputPageC(CVEditorModelC* poModel) : HzInputPag
     m_pAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_Azimuth, 57);
     OnDirectionFormatChanged();
     m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, 58);
+    // A negative length would build the straight opposite to the azimuth typed.
+    m_pLength->GetDistanceInputCtrl()->SetRange(CHANGE_TOLERANCE, MAX_LENGTH);
     m_pEndChainage = NewChainageLine(CTRL_EndChainage, 54, m_pStartChainage);
     m_pEndEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndEasting, 56);
     m_pEndNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndNorthing, 55);

@@ -41,7 +41,6 @@ constexpr unsigned long TOK_StartAzimuth = 77;
 constexpr unsigned long TOK_StartDirection = 225;
 constexpr unsigned long TOK_EndAzimuth = 76;
 constexpr unsigned long TOK_EndDirection = 226;
-constexpr short PARAMETER_DECIMALS = 6;
 } // namespace
 
 void HzTransitionDetailsPageC::ShowShape(const GMP::TransitionCurveC& oTransition, const ShapeLinesS& oLines)
@@ -95,8 +94,7 @@ HzTransitionDetailsPageC::HzTransitionDetailsPageC(CVEditorModelC* poModel, bool
     m_pStartRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_StartRadius, 208);
     m_pEndRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndRadius, 209);
     m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, 58);
-    m_pParameter = NewLine(GUI::ComboLineCtrlC::IC_Float, CTRL_Parameter, 205);
-    m_pParameter->GetFloatInputCtrl()->SetDecimalPlaces(PARAMETER_DECIMALS);
+    m_pParameter = NewParameterALine(CTRL_Parameter, 205);
     m_pEndAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_EndAzimuth, TOK_EndAzimuth);
     m_pEndEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndEasting, 56);
     m_pEndNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndNorthing, 55);

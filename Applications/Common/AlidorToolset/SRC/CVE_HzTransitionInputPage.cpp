@@ -66,14 +66,12 @@ HzTransitionInputPageC::HzTransitionInputPageC(CVEditorModelC* poModel, long lTy
     m_pStartRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_StartRadius, 208);
     m_pEndRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndRadius, 209);
     m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, 58);
-    m_pParameter = NewLine(GUI::ComboLineCtrlC::IC_Float, CTRL_Parameter, 205);
+    m_pParameter = NewParameterALine(CTRL_Parameter, 205);
     m_pEndChainage = NewChainageLine(CTRL_EndChainage, 54, m_pStartChainage);
     for (GUI::ComboLineCtrlC* poLine : {m_pRadius, m_pStartRadius, m_pEndRadius, m_pLength})
     {
         poLine->GetDistanceInputCtrl()->SetRange(CHANGE_TOLERANCE, MAX_VALUE);
     }
-    m_pParameter->GetFloatInputCtrl()->SetDecimalPlaces(6);
-    m_pParameter->GetFloatInputCtrl()->SetRange(0.0, MAX_VALUE);
     m_pStartChainage->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     SetChoice(m_pTurn, TURN_Right);
     SetChoice(m_pSpiralType, SPIRAL_Entry);
@@ -92,6 +90,11 @@ HzTransitionInputPageC::HzTransitionInputPageC(CVEditorModelC* poModel, long lTy
 HzTransitionInputPageC::~HzTransitionInputPageC()
 {
     m_oCheckObserver.DetachAll();
+}
+
+bool HzTransitionInputPageC::TakesInverse(long lLineId) const
+{
+    return lLineId != CTRL_Parameter;
 }
 
 short HzTransitionInputPageC::Method() const

@@ -28,6 +28,8 @@ public:
     void UpdateCtrls() override;
     void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 77, 225); }
     void StoreCtrls() override;
+    // Parameter A is a length, but no inverse's distance.
+    bool TakesInverse(long lLineId) const override;
     bool IsPartialSpiral() const { return m_bPartialSpiral; }
     // Told of every switch between a partial and a full transition.
     void SetPartialListener(std::function<void(bool)> fnListener) { m_fnPartialListener = std::move(fnListener); }

@@ -108,7 +108,9 @@ void LayerControllerC::SetFunctionKeys(long lPageId)
         break;
     }
     case LayerDialogC::PAGE_Map:
-        for (unsigned short unKey : {GUI::FKEY_F4, GUI::FKEY_F5})
+        // The current vertex is deleted from the map as from the list.
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+        for (unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F5})
         {
             ClearFunctionKey(unKey);
         }

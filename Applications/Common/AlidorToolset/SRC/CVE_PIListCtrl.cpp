@@ -2,12 +2,16 @@
 
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
+#include "CVE_ElementPageAbs.h"
 #include "CVE_PIList.h"
 #include "GUI/ColumnDefsC.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/ConfigC.h"
+#include "GUI/DistanceUnit.h"
 #include "GUI/FormatValue.h"
 #include "UTL/Report.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace CVE
@@ -37,6 +41,15 @@ const StringC NO_VALUE(L"----");
 void Write(GUI::ListMultiColCtrlC& oRow, short nColumn, short nRowIndex, double dValue)
 {
     oRow.SetCellText(nColumn, nRowIndex, GUI::FormatDistance(dValue, 0));
+}
+
+// A transition's parameter A, a length, as its lines show it.
+void WriteParameterA(GUI::ListMultiColCtrlC& oRow, short nColumn, short nRowIndex, double dValue)
+{
+    const bool bValue = !GMP::IsUndefined(dValue) && std::isfinite(dValue);
+    oRow.SetCellText(nColumn, nRowIndex,
+                     bValue ? GUI::FormatFixed(GUI::ConvertDistance(dValue), ElementPageAbstractC::PARAMETER_A_DECIMALS)
+                            : StringC());
 }
 
 bool IsClothoidSet(PIElementTypeE eType)
@@ -261,7 +274,7 @@ void PIListCtrlC::FillPIRow(const PIRowDataC& oPI, short nRowIndex, GUI::ListMul
         }
         if ((bAny && eType == PIE_Clothoid) || eMethod == PIM_RadiusParam || eMethod == PIM_ParamLength)
         {
-            Write(oRow, oPI.m_bEntry ? COL_ParamIn : COL_ParamOut, nRowIndex,
+            WriteParameterA(oRow, oPI.m_bEntry ? COL_ParamIn : COL_ParamOut, nRowIndex,
                   oPI.m_bEntry ? oPI.m_dParamIn : oPI.m_dParamOut);
         }
         return;
@@ -279,7 +292,7 @@ void PIListCtrlC::FillPIRow(const PIRowDataC& oPI, short nRowIndex, GUI::ListMul
         }
         if (bClothoid && (bAny || eMethod == PIM_RadiusParam))
         {
-            Write(oRow, bEntrySide ? COL_ParamIn : COL_ParamOut, nRowIndex,
+            WriteParameterA(oRow, bEntrySide ? COL_ParamIn : COL_ParamOut, nRowIndex,
                   bEntrySide ? oPI.m_dParamIn : oPI.m_dParamOut);
         }
         return;
@@ -296,8 +309,8 @@ void PIListCtrlC::FillPIRow(const PIRowDataC& oPI, short nRowIndex, GUI::ListMul
     }
     if (IsClothoidSet(eType) && (bAny || eMethod == PIM_RadiusParams))
     {
-        Write(oRow, COL_ParamIn, nRowIndex, oPI.m_dParamIn);
-        Write(oRow, COL_ParamOut, nRowIndex, oPI.m_dParamOut);
+        WriteParameterA(oRow, COL_ParamIn, nRowIndex, oPI.m_dParamIn);
+        WriteParameterA(oRow, COL_ParamOut, nRowIndex, oPI.m_dParamOut);
     }
 }
 } // namespace CVE

@@ -29,6 +29,8 @@ constexpr short POSITION_Entry = 5;
 constexpr short POSITION_Exit = 6;
 constexpr short DESIGN_KIND_Bloss = 2;
 constexpr unsigned short CHECK_WIDTH = 320;
+// The space that sets the curve set's lines off from the PI's coordinates.
+constexpr unsigned short TYPE_GAP = 16;
 constexpr double LENGTH_MIN = 0.0001;
 constexpr double LENGTH_MAX = 9999999999.0;
 } // namespace
@@ -39,6 +41,7 @@ PIDialogC::PIDialogC(CVEditorModelC* poModel) : RowPageC(poModel)
     m_pStartChainage = NewChainageLine(CTRL_Chainage, 16, nullptr);
     m_pEasting = NewLine(Line::IC_Distance, CTRL_Easting, 40);
     m_pNorthing = NewLine(Line::IC_Distance, CTRL_Northing, 41);
+    m_pTypeGap = NewEmptyLine(CTRL_TypeGap, TYPE_GAP);
     m_pType = NewChoiceLine(CTRL_Type, 391,
                             {{TYPE_None, 311}, {TYPE_Curve, 20}, {TYPE_Transition, 21}, {TYPE_TransitionCurve, 397},
                              {TYPE_CurveTransition, 398}, {TYPE_TransitionTransition, 399},
@@ -53,13 +56,12 @@ PIDialogC::PIDialogC(CVEditorModelC* poModel) : RowPageC(poModel)
     m_pRadius = NewLine(Line::IC_Distance, CTRL_Radius, 72);
     m_pLengthIn = NewLine(Line::IC_Distance, CTRL_LengthIn, 386);
     m_pLengthOut = NewLine(Line::IC_Distance, CTRL_LengthOut, 387);
-    m_pParamIn = NewLine(Line::IC_Distance, CTRL_ParamIn, 392);
-    m_pParamOut = NewLine(Line::IC_Distance, CTRL_ParamOut, 393);
+    m_pParamIn = NewParameterALine(CTRL_ParamIn, 392);
+    m_pParamOut = NewParameterALine(CTRL_ParamOut, 393);
     m_pPartialLength = NewLine(Line::IC_Distance, CTRL_PartialLength, 58);
     m_pStartRadius = NewLine(Line::IC_Distance, CTRL_StartRadius, 403);
     m_pEndRadius = NewLine(Line::IC_Distance, CTRL_EndRadius, 404);
-    for (Line* poLine : {m_pRadius, m_pLengthIn, m_pLengthOut, m_pParamIn, m_pParamOut, m_pPartialLength,
-                         m_pStartRadius, m_pEndRadius})
+    for (Line* poLine : {m_pRadius, m_pLengthIn, m_pLengthOut, m_pPartialLength, m_pStartRadius, m_pEndRadius})
     {
         poLine->GetDistanceInputCtrl()->SetRange(LENGTH_MIN, LENGTH_MAX);
     }
@@ -147,6 +149,11 @@ bool PIDialogC::IsAtEntry() const
     return nChoice == TYPE_TransitionCurve || (nChoice == TYPE_Transition && Choice(m_pPosition) == POSITION_Entry);
 }
 
+bool PIDialogC::TakesInverse(long lLineId) const
+{
+    return lLineId != CTRL_Easting && lLineId != CTRL_Northing && lLineId != CTRL_ParamIn && lLineId != CTRL_ParamOut;
+}
+
 bool PIDialogC::OffersParameters() const
 {
     return Choice(m_pTransition) == KIND_Clothoid && !IsPartial();
@@ -214,7 +221,7 @@ void PIDialogC::LayOut()
     }
     else
     {
-        vecLines = {poFirst, poSecond, m_pType};
+        vecLines = {poFirst, poSecond, m_pTypeGap, m_pType};
         const short nChoice = Choice(m_pType);
         if (nChoice != TYPE_None && nChoice != TYPE_Curve)
         {

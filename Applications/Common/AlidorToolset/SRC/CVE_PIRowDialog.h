@@ -34,6 +34,7 @@ public:
         CTRL_StartRadius,
         CTRL_EndRadius,
         CTRL_Partial,
+        CTRL_TypeGap,
     };
     // The entries of the curve-set list; a transition kind turns one into a stored type.
     enum TypeChoiceE : short
@@ -60,6 +61,8 @@ public:
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override;
     bool TakesPoint(long lLineId) const override { return lLineId == CTRL_Easting || lLineId == CTRL_Northing; }
+    // A PI's coordinates and a transition's parameter are no inverse's distance.
+    bool TakesInverse(long lLineId) const override;
     // The row as it was when the page opened, shown again.
     void Reset() override;
     void SetPickedPoint(double dEasting, double dNorthing, double dHeight) override;
@@ -87,6 +90,7 @@ private:
 
     GUI::ComboLineCtrlC* m_pEasting;
     GUI::ComboLineCtrlC* m_pNorthing;
+    GUI::BaseCtrlC* m_pTypeGap;
     GUI::ComboLineCtrlC* m_pType;
     GUI::ComboLineCtrlC* m_pTransition;
     GUI::ComboLineCtrlC* m_pPosition;

@@ -17,6 +17,8 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_EditPVI = 365;
 constexpr unsigned long TOK_NewPVI = 366;
 constexpr unsigned long TOK_Parameter = 313;
+// The space that sets the vertical curve's lines off from the PVI's position.
+constexpr unsigned short TYPE_GAP = 16;
 constexpr double LENGTH_MIN = 0.0001;
 constexpr double LENGTH_MAX = 9999999999.0;
 } // namespace
@@ -26,6 +28,7 @@ PVIDialogC::PVIDialogC(CVEditorModelC* poModel) : RowPageC(poModel)
     using Line = GUI::ComboLineCtrlC;
     m_pStartChainage = NewChainageLine(CTRL_Chainage, 16, nullptr);
     m_pElevation = NewLine(Line::IC_Distance, CTRL_Elevation, 42);
+    m_pTypeGap = NewEmptyLine(CTRL_TypeGap, TYPE_GAP);
     m_pType = NewChoiceLine(CTRL_Type, 369, {{PIE_None, 311}, {PIE_Parabola, 25}, {PIE_Curve, 20}});
     m_pMethod = NewChoiceLine(CTRL_Method, 59, {});
     m_pParameter = NewLine(Line::IC_Distance, CTRL_Parameter, TOK_Parameter);
@@ -93,7 +96,7 @@ GUI::ComboLineCtrlC* PVIDialogC::ValueLine() const
 void PVIDialogC::LayOut()
 {
     m_bLayingOut = true;
-    std::vector<GUI::BaseCtrlC*> vecLines = {m_pStartChainage, m_pElevation, m_pType};
+    std::vector<GUI::BaseCtrlC*> vecLines = {m_pStartChainage, m_pElevation, m_pTypeGap, m_pType};
     if (GUI::ComboLineCtrlC* poValue = ValueLine())
     {
         vecLines.push_back(m_pMethod);

@@ -19,6 +19,7 @@ public:
         CTRL_Parameter,
         CTRL_Radius,
         CTRL_Length,
+        CTRL_TypeGap,
     };
 
     explicit PVIDialogC(CVEditorModelC* poModel);
@@ -27,6 +28,8 @@ public:
     void UpdateCtrls() override;
     void StoreCtrls() override;
     bool TakesPoint(long lLineId) const override { return lLineId == CTRL_Elevation; }
+    // An elevation and a parabola's parameter are no inverse's distance.
+    bool TakesInverse(long lLineId) const override { return lLineId != CTRL_Elevation && lLineId != CTRL_Parameter; }
     void SetPickedPoint(double dEasting, double dNorthing, double dHeight) override;
     void Reset() override;
     GUI::ComboLineCtrlC* FindEmptyValueLine() const override;
@@ -45,6 +48,7 @@ private:
     short& RememberedMethod(PIElementTypeE eType) const;
 
     GUI::ComboLineCtrlC* m_pElevation;
+    GUI::BaseCtrlC* m_pTypeGap;
     GUI::ComboLineCtrlC* m_pType;
     GUI::ComboLineCtrlC* m_pMethod;
     GUI::ComboLineCtrlC* m_pParameter;

@@ -1,5 +1,6 @@
 #include "CVE_VertDetailsPage.h"
 
+#include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
@@ -22,6 +23,7 @@ enum CtrlIdE : long
     CTRL_GradeIn,
     CTRL_GradeOut,
     CTRL_Length,
+    CTRL_CurveType,
     CTRL_Radius,
     CTRL_Parameter,
     CTRL_EndChainage,
@@ -37,6 +39,12 @@ constexpr unsigned long TOK_Radius = 72;
 constexpr unsigned long TOK_GradeIn = 412;
 constexpr unsigned long TOK_GradeOut = 413;
 constexpr unsigned long TOK_ParameterWhole = 313;
+constexpr unsigned long TOK_CurveType = 117;
+constexpr unsigned long TOK_Crest = 415;
+constexpr unsigned long TOK_Sag = 416;
+// The curve type's choices, as on the input pages.
+constexpr short CURVE_Crest = 3;
+constexpr short CURVE_Sag = 4;
 } // namespace
 
 VertDetailsPageC::VertDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstractC(poModel)
@@ -47,12 +55,15 @@ VertDetailsPageC::VertDetailsPageC(CVEditorModelC* poModel) : ElementPageAbstrac
     m_pGradeIn = NewLine(GUI::ComboLineCtrlC::IC_Grade, CTRL_GradeIn, TOK_GradeIn);
     m_pGradeOut = NewLine(GUI::ComboLineCtrlC::IC_Grade, CTRL_GradeOut, TOK_GradeOut);
     m_pLength = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Length, TOK_Length);
+    m_pCurveType = NewChoiceLine(CTRL_CurveType, TOK_CurveType,
+                                 {{CURVE_Crest, TOK_Crest}, {CURVE_Sag, TOK_Sag}});
     m_pRadius = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Radius, TOK_Radius);
     m_pParameter = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Parameter, TOK_ParameterWhole);
     m_pEndElevation = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndElevation, TOK_EndElevation);
     for (GUI::ComboLineCtrlC* poLine : {static_cast<GUI::ComboLineCtrlC*>(m_pStartChainage),
                                         static_cast<GUI::ComboLineCtrlC*>(m_pEndChainage), m_pStartElevation,
-                                        m_pGradeIn, m_pGradeOut, m_pLength, m_pRadius, m_pParameter, m_pEndElevation})
+                                        m_pGradeIn, m_pGradeOut, m_pLength, m_pCurveType, m_pRadius, m_pParameter,
+                                        m_pEndElevation})
     {
         poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     }
@@ -89,19 +100,15 @@ void VertDetailsPageC::UpdateCtrls()
     const long lType = poCopy->GetGeometryType();
     const bool bStraight = lType == GMP::GeometryBaseC::GT_LineSegment;
     m_pGradeIn->SetLabel(10120, bStraight ? TOK_Grade : TOK_GradeIn);
-    std::vector<GUI::BaseCtrlC*> vecLines = {m_pStartChainage, m_pStartElevation, m_pGradeIn};
-    if (!bStraight)
+    std::vector<GUI::BaseCtrlC*> vecLines = {m_pStartChainage, m_pStartElevation};
+    if (bStraight)
     {
-        vecLines.push_back(m_pGradeOut);
+        vecLines.insert(vecLines.end(), {m_pLength, m_pGradeIn});
     }
-    vecLines.push_back(m_pLength);
-    if (lType == GMP::GeometryBaseC::GT_CircularArcSegment)
+    else
     {
-        vecLines.push_back(m_pRadius);
-    }
-    if (lType == GMP::GeometryBaseC::GT_Parabola2Segment)
-    {
-        vecLines.push_back(m_pParameter);
+        const bool bArc = lType == GMP::GeometryBaseC::GT_CircularArcSegment;
+        vecLines.insert(vecLines.end(), {m_pGradeIn, m_pGradeOut, m_pLength, m_pCurveType, bArc ? m_pRadius : m_pParameter});
     }
     vecLines.push_back(m_pEndChainage);
     vecLines.push_back(m_pEndElevation);
@@ -137,10 +144,13 @@ void VertDetailsPageC::UpdateCtrls()
     SetValue(m_pLength, dRun);
     if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poCopy))
     {
+        SetChoice(m_pCurveType, poArc->IsClockwise() ? CURVE_Crest : CURVE_Sag);
         SetValue(m_pRadius, std::fabs(poArc->GetRadius()));
     }
     if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poCopy))
     {
+        SetChoice(m_pCurveType, CTT::IsGreaterEqual(poParabola->GetParameter(), 0.0) ? CURVE_Sag
+                                                                                     : CURVE_Crest);
         // The parameter's sign is the curve's kind; shown whole or per percent of grade change.
         ApplyParameterDisplay(m_pParameter, m_nParameterDisplay);
         SetValue(m_pParameter, std::fabs(poParabola->GetParameter()) / ParameterFactor(m_nParameterDisplay));

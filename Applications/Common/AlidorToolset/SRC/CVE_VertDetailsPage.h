@@ -4,8 +4,8 @@
 namespace CVE
 {
 // All values of the profile's element under edit, read only: chainages and elevations of
-// its ends, its grades and length, a curve's kind and radius, a parabola's parameter, as
-// far as the element has them.
+// its ends, a straight's length and grade, a curve's grades, length, kind (crest or sag)
+// and radius, a parabola's the same with its parameter.
 class VertDetailsPageC : public ElementPageAbstractC
 {
 public:
@@ -20,6 +20,7 @@ private:
     GUI::ComboLineCtrlC* m_pGradeIn = nullptr;
     GUI::ComboLineCtrlC* m_pGradeOut = nullptr;
     GUI::ComboLineCtrlC* m_pLength = nullptr;
+    GUI::ComboLineCtrlC* m_pCurveType = nullptr;
     GUI::ComboLineCtrlC* m_pRadius = nullptr;
     GUI::ComboLineCtrlC* m_pParameter = nullptr;
     GUI::ComboLineCtrlC* m_pEndElevation = nullptr;

@@ -240,12 +240,12 @@ void VertexControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC && poInputPage != nullptr)
     {
         const auto* poInverse = dynamic_cast<CVE_COG::InverseModelC*>(GetController(CTL_Inverse)->GetModel());
-        poInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist);
+        poInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist, poInverse->m_dGrade);
     }
     else if (lCtrlId == CTL_LastInverse && lExitCode == GUI::EC_KEY_CONT && poInputPage != nullptr)
     {
         const auto* poList = dynamic_cast<CVE_COG::LastInverseModelC*>(GetController(CTL_LastInverse)->GetModel());
-        poInputPage->SetLineValue(poList->m_dTakenBearing, poList->m_dTakenHorizDist);
+        poInputPage->SetLineValue(poList->m_dTakenBearing, poList->m_dTakenHorizDist, poList->m_dTakenGrade);
     }
     if (poInputPage != nullptr && poInputPage->IsModified())
     {

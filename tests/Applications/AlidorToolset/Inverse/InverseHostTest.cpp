@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -37,20 +38,30 @@ std::string Value(const Tree& oScreen, long lId)
     return HostJson::LineOf(oScreen, lId).get<std::string>("value");
 }
 
-TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
+// The test application's screens of a walk on the reference points (job InvMeas) in a
+// folder of the walk's own; empty when the host did not run.
+std::vector<Tree> ProbeScreens(const fs::path& oDir, const std::string& strKeys)
 {
-    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-" + std::to_string(::getpid()));
     fs::remove_all(oDir);
     fs::create_directories(oDir);
     const std::string strData = (oDir / "data").string();
-    ASSERT_EQ(0, std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
-                              " --job InvMeas --data " + strData + " >/dev/null 2>&1")
-                                 .c_str()));
-    ASSERT_EQ(0, std::system((Host() + " --data " + strData +
-                              " --load InverseProbe --start 99120 --meas-job InvMeas --screen json --keys " +
-                              FIELD_SOURCE_DIR "/demo/inverse-probe.keys >" + (oDir / "out").string() + " 2>/dev/null")
-                                 .c_str()));
-    const std::vector<Tree> vecScreens = HostJson::ReadLines(oDir / "out");
+    if (std::system((Host() + " --import-points " FIELD_SOURCE_DIR "/demo/data/reference-points.txt" +
+                     " --job InvMeas --data " + strData + " >/dev/null 2>&1")
+                        .c_str()) != 0 ||
+        std::system((Host() + " --data " + strData + " --load InverseProbe --start 99120 --meas-job InvMeas" +
+                     " --screen json --keys " + strKeys + " >" + (oDir / "out").string() + " 2>/dev/null")
+                        .c_str()) != 0)
+    {
+        return {};
+    }
+    return HostJson::ReadLines(oDir / "out");
+}
+
+TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
+{
+    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-" + std::to_string(::getpid()));
+    const std::string strData = (oDir / "data").string();
+    const std::vector<Tree> vecScreens = ProbeScreens(oDir, FIELD_SOURCE_DIR "/demo/inverse-probe.keys");
     ASSERT_FALSE(vecScreens.empty());
 
     // Preset from the newest point to the one before, every value shown.
@@ -104,6 +115,45 @@ TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
     int nRecords = -1;
     oCount >> nRecords;
     EXPECT_EQ(1, nRecords);
+    fs::remove_all(oDir);
+}
+
+// F5 on the inverse's To line: the station on point 1, the prism on point 2's place; the
+// survey stores point 5 and hands it back into the To line, the inverse from 4 to it shown.
+TEST(InverseHostTest, F5MeasuresAPointIntoTheFocusedLine)
+{
+    const fs::path oDir = fs::temp_directory_path() / ("fieldhost-inverse-meas-" + std::to_string(::getpid()));
+    const fs::path oKeys = fs::temp_directory_path() / ("fieldhost-inverse-meas-" + std::to_string(::getpid()) + ".keys");
+    std::ofstream(oKeys) << "F2\nDOWN\nSTATION 1 1000 2000 50 1.5 0\nF5\nPRISM 1030 2040 52\nF1\nWAIT 1100\n"
+                            "F6\nDUMP\nESC\nESC\n";
+    const std::vector<Tree> vecScreens = ProbeScreens(oDir, oKeys.string());
+    fs::remove(oKeys);
+    ASSERT_FALSE(vecScreens.empty());
+    // F5 measures; SHIFT F2 is blank and off, not the application's configuration.
+    const Tree& oInverse = vecScreens[HostJson::Find(vecScreens, "F2")];
+    for (const auto& oKey : oInverse.get_child("screen.keys"))
+    {
+        const std::string strKey = oKey.second.get<std::string>("key");
+        if (strKey == "F5")
+        {
+            EXPECT_EQ("MEAS", oKey.second.get<std::string>("caption"));
+            EXPECT_TRUE(oKey.second.get<bool>("enabled"));
+        }
+        else if (strKey == "SHIFT F2")
+        {
+            EXPECT_EQ("", oKey.second.get<std::string>("caption"));
+            EXPECT_FALSE(oKey.second.get<bool>("enabled"));
+        }
+    }
+    const Tree& oMeasured = vecScreens[HostJson::Find(vecScreens, "DUMP")];
+    EXPECT_EQ("4", Value(oMeasured, 100));
+    EXPECT_EQ("5", Value(oMeasured, 101));
+    EXPECT_EQ("80.000", Value(oMeasured, 106));
+    EXPECT_EQ("1.500", Value(oMeasured, 107));
+    for (const Tree& oScreen : vecScreens)
+    {
+        EXPECT_EQ(0, oScreen.get<int>("screen.assertions", 0)) << oScreen.get<std::string>("command");
+    }
     fs::remove_all(oDir);
 }
 } // namespace

@@ -21,6 +21,7 @@ namespace
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
 constexpr unsigned long TOK_Store = 5645;
+constexpr unsigned long TOK_Measure = 44;
 constexpr unsigned long TOK_Title = 179;
 constexpr unsigned long TOK_Stored = 180;
 constexpr unsigned long TOK_Page = 351;
@@ -38,7 +39,7 @@ ODM::DbDatabaseC* ActiveJob()
 }
 } // namespace
 
-InverseControllerC::InverseControllerC()
+InverseControllerC::InverseControllerC() : m_oPointTaker(this)
 {
     auto* poModel = new InverseModelC();
     poModel->AddRef();
@@ -50,6 +51,9 @@ InverseControllerC::InverseControllerC()
     }
     PresetPoints();
     SetFunctionKey(GUI::FKEY_F1, {StringC(COMMON_TEXTS, TOK_Store), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F5, {StringC(EDITOR_TEXTS, TOK_Measure), 0xFFFF, true, this});
+    // Blank, so that the application's configuration is not reached from here.
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
     m_poInput = new InverseInputControllerC();
     m_poInput->SetModel(poModel);
     poModel->m_nActivePointCtrl = InverseModelC::CTRL_PointFrom;
@@ -206,5 +210,35 @@ void InverseControllerC::OnF1Pressed()
     }
     GUI::ShowInfoMessage(EDITOR_TEXTS, TOK_Stored);
     Close(GUI::EC_KEY_CONT);
+}
+
+void InverseControllerC::OnF5Pressed()
+{
+    if (m_poInput != nullptr)
+    {
+        m_poInput->StoreInput();
+        m_oPointTaker.Measure();
+    }
+}
+
+void InverseControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    ODM::DbObjectC oPoint;
+    if (m_oPointTaker.OnChildClosed(lCtrlId, lExitCode, oPoint) == CVE::HzPointTakerC::TAKE_NotMine)
+    {
+        GUI::TabbedControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        return;
+    }
+    InverseModelC* poModel = GetInverseModel();
+    if (!oPoint.IsNull() && poModel != nullptr && m_poInput != nullptr)
+    {
+        InverseInputDialogC* poDialog = m_poInput->GetInputDialog();
+        const bool bFrom = poModel->m_nActivePointCtrl == InverseModelC::CTRL_PointFrom;
+        (bFrom ? poDialog->GetFromLine() : poDialog->GetToLine())->SelectedPointRef(oPoint);
+    }
+    if (IsActive() && GetActiveController() == nullptr)
+    {
+        OnControllerActivated();
+    }
 }
 } // namespace CVE_COG

@@ -1,4 +1,5 @@
 #pragma once
+#include "CVE_HzPointTaker.h"
 #include "GUI/TabbedControllerC.h"
 #include "OBS/SubjectC.h"
 
@@ -8,8 +9,9 @@ class InverseInputControllerC;
 class InverseModelC;
 
 // The inverse an element editor starts: two points of the measurement job, their inverse
-// computed again whenever a point changes; F1 stores it in the job and closes, so that the
-// editor takes its direction and distances over.
+// computed again whenever a point changes; F5 measures a point into the focused point line;
+// F1 stores the inverse in the job and closes, so that the editor takes its direction and
+// distances over.
 class InverseControllerC : public OBS::CommandC, public GUI::TabbedControllerC
 {
 public:
@@ -19,6 +21,8 @@ public:
     bool SetModel(GUI::ModelC* poModel) override;
     void OnControllerActivated() override;
     void OnF1Pressed() override;
+    void OnF5Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     // A point line changed.
     void Execute(long lEventId, long lArgument) override;
 
@@ -35,5 +39,6 @@ private:
     void Refresh();
 
     InverseInputControllerC* m_poInput = nullptr;
+    CVE::HzPointTakerC m_oPointTaker;
 };
 } // namespace CVE_COG
