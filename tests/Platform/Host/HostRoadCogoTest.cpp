@@ -283,6 +283,8 @@ TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithThei
         }
         EXPECT_NEAR(oDemo.Chainage(), mapCheck.at("_CurrentChainage"), 0.0001);
         EXPECT_NEAR(oDemo.Offset(), mapCheck.at("_OffsetCLine"), 0.0001);
+        // The tangent as a staked point's record holds it: the bearing of the straight.
+        EXPECT_NEAR(std::numbers::pi / 2.0 - DIR, mapCheck.at("_CLineTangent"), 1e-9);
         // The design point is the task's line L1, 3.5 m left, at the point's chainage.
         EXPECT_NEAR(START_E + oDemo.Chainage() * std::cos(DIR) - 3.5 * std::sin(DIR), mapCheck.at("_CurrDesEast"), 0.0001);
         EXPECT_NEAR(START_N + oDemo.Chainage() * std::sin(DIR) + 3.5 * std::cos(DIR), mapCheck.at("_CurrDesNorth"), 0.0001);
