@@ -424,6 +424,24 @@ TEST_F(JobConfigTest, RoadJobLineListsTheRoadJobsOfTheDevice)
     EXPECT_EQ(StringC(L"Tunnel Job"), oLabelled.GetLabel());
 }
 
+TEST_F(JobConfigTest, AJobOnADeviceThatHasGoneLeavesTheLineOnTheDefaultDevice)
+{
+    CreateJob(SD, L"Main Street");
+    CreateJob(LOCAL, L"Local Road");
+    Choose(*ActiveJobConfig(), SD, L"Main Street");
+    Framework()->SetAvailableDevices({LOCAL, ABL::AppSystemInfoC::eUSB});
+    CV::JobComboLineC oLine(ODM::DbApplicationC::AT_Corvane, static_cast<unsigned short>(269));
+    const CV::JobComboBoxC* poBox = oLine.GetJobComboBox();
+    Framework()->SetAvailableDevices({LOCAL, ABL::AppSystemInfoC::ePCCard, SD, ABL::AppSystemInfoC::eUSB});
+    ASSERT_NE(nullptr, poBox);
+    EXPECT_EQ(Framework()->GetDefaultDevice(), poBox->GetSelectedDevice());
+    ASSERT_EQ(1u, poBox->GetItemCount());
+    EXPECT_EQ(StringC(L"Local Road"), poBox->GetEntryText(0));
+    EXPECT_EQ(Framework()->GetDefaultDevice(), ActiveJobConfig()->GetDevice());
+    EXPECT_EQ(StringC(), ActiveJobConfig()->GetJobInfo().GetJobName()) << "the job of the card is not kept";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(JobConfigTest, StoringTheChoiceOpensTheJobAndMakesItTheFrameworksRoadJob)
 {
     CreateJob(SD, L"Main Street");

@@ -111,8 +111,8 @@ TEST_P(ChainageStepTableTest, StepLandsOnTheGridOrAtTheTangentPoint)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
-const std::string HZ26 = "Horizontal tangent point at 26.000. Stop there?";
-const std::string HZ28 = "Horizontal tangent point at 28.000. Stop there?";
+const std::string HZ26 = "Horizontal tangent point at 0+026.000. Stop there?";
+const std::string HZ28 = "Horizontal tangent point at 0+028.000. Stop there?";
 INSTANTIATE_TEST_SUITE_P(
     Steps, ChainageStepTableTest,
     ::testing::Values(
@@ -128,11 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCaseS{"PassOneStopAtTheNext", 1, {}, 25.0, 10.0, {KEY_PASS, KEY_STOP}, 28.0 - 1e-5, {HZ26, HZ28}},
         StepCaseS{"VerticalOnlyWhenAskedFor", 1, {22.0}, 21.0, 10.0, {KEY_STOP}, 26.0 - 1e-5, {HZ26}},
         StepCaseS{"VerticalTangentPoint", 2, {22.0}, 21.0, 10.0, {KEY_STOP}, 22.0 - 1e-5,
-                  {"Vertical tangent point at 22.000. Stop there?"}},
+                  {"Vertical tangent point at 0+022.000. Stop there?"}},
         StepCaseS{"CoincidingTangentPointsOfferedOnce", 3, {26.00005}, 25.0, 10.0, {KEY_STOP}, 26.0 - 1e-5,
-                  {"Horizontal and vertical tangent point at 26.000. Stop there?"}},
+                  {"Horizontal and vertical tangent point at 0+026.000. Stop there?"}},
         StepCaseS{"SeparateTangentPointsOneAfterTheOther", 3, {26.0002}, 25.0, 10.0, {KEY_PASS, KEY_STOP},
-                  26.0002 - 1e-5, {HZ26, "Vertical tangent point at 26.000. Stop there?"}},
+                  26.0002 - 1e-5, {HZ26, "Vertical tangent point at 0+026.000. Stop there?"}},
         StepCaseS{"TangentPointBeyondTheGridIsNotOffered", 1, {}, 15.0, 10.0, {}, 20.0, {}}),
     [](const ::testing::TestParamInfo<StepCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
 
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainedStepCaseS{"StartChainageGridBackwards", 1000.0, false, 0, 1000.0, 1025.0, -10.0, 1020.0, {}},
         ChainedStepCaseS{"GridFromAnOffGridReference", 1000.0, false, 0, 1003.0, 1025.0, 10.0, 1033.0, {}},
         ChainedStepCaseS{"StartChainageTangentPoint", 1000.0, false, 1, 1000.0, 1025.0, 10.0, 1026.0 - 1e-5,
-                         {"Horizontal tangent point at 1026.000. Stop there?"}},
+                         {"Horizontal tangent point at 1+026.000. Stop there?"}},
         ChainedStepCaseS{"AheadOfTheEquation", 0.0, true, 0, 0.0, 105.0, 10.0, 110.0, {}},
         // The equation's distance answers the chainage ahead of it.
         ChainedStepCaseS{"BackToTheEquation", 0.0, true, 0, 0.0, 104.0, -10.0, 100.0, {}},
@@ -222,9 +222,9 @@ TEST_F(ChainageSteppingTest, ProfileBoundaryInAPlanGapIsSkipped)
         double dIncrement;
         double dExpected;
         const char* pszBox;
-    } aSteps[] = {{23.0, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000. Stop there?"},
-                  {26.5, -10.0, 22.0 + 1e-5, "Vertical tangent point at 22.000. Stop there?"},
-                  {25.99999, 10.0, 27.0 - 1e-5, "Vertical tangent point at 27.000. Stop there?"}};
+    } aSteps[] = {{23.0, 10.0, 27.0 - 1e-5, "Vertical tangent point at 0+027.000. Stop there?"},
+                  {26.5, -10.0, 22.0 + 1e-5, "Vertical tangent point at 0+022.000. Stop there?"},
+                  {25.99999, 10.0, 27.0 - 1e-5, "Vertical tangent point at 0+027.000. Stop there?"}};
     for (const auto& oStep : aSteps)
     {
         m_vecBoxes.clear();
@@ -275,7 +275,7 @@ TEST_F(ChainageSteppingTest, NoRoomLeftShowsTheCentrelineRange)
     EXPECT_DOUBLE_EQ(99.99995, Defined());
     ASSERT_EQ(1u, m_vecBoxes.size());
     EXPECT_EQ(6603, m_vecBoxes[0].lNumber);
-    EXPECT_EQ("The chainage must lie between 0.000 and 100.000.", m_vecBoxes[0].strText);
+    EXPECT_EQ("The chainage must lie between 0+000.000 and 0+100.000.", m_vecBoxes[0].strText);
     Define(0.00005);
     EXPECT_EQ(0, m_spLayer->DecrementChainage());
     EXPECT_DOUBLE_EQ(0.00005, Defined());

@@ -260,6 +260,24 @@ TEST_F(CogoResultPagesTest, ThePointValuesFollowTheInformationPageWithItsSeparat
     EXPECT_TRUE(poHeight->GetDistanceInputCtrl()->IsEmpty()) << "an invalid value leaves the input empty";
 }
 
+TEST_F(CogoResultPagesTest, TheTangentReadsAsABearingAsTheStakeRecordHoldsIt)
+{
+    CV::InfoPageConfigC* poInfoPage = Container()->GetActiveInfoPageConfig();
+    ASSERT_NE(nullptr, poInfoPage);
+    poInfoPage->AddInfoMaskItem(CV::MVI_ActTngCtl);
+    ASSERT_TRUE(poInfoPage->SetInfoLineId(0, CV::MVI_ActTngCtl));
+    // The centreline runs 35 degrees from the easting axis: the bearing 55 degrees.
+    const double dDegree = M_PI / 180.0;
+    m_oModel.GetPointInfo(0)->SetDouble(CV::MVI_ActTngCtl, KRT::ValueC(35.0 * dDegree));
+    CV::CogoAlignmentResultsInfoDialogC oValues;
+    oValues.SetAlignmentInfoModel(&m_oModel);
+    oValues.OnDialogActivated();
+    auto* poTangent = dynamic_cast<GUI::ComboLineCtrlC*>(oValues.GetCtrl(CV::MVI_ActTngCtl));
+    ASSERT_NE(nullptr, poTangent);
+    ASSERT_NE(nullptr, poTangent->GetAngleHzInputCtrl());
+    EXPECT_NEAR(55.0 * dDegree, poTangent->GetAngleHzInputCtrl()->GetValue(), 1e-12);
+}
+
 TEST_F(CogoResultPagesTest, ThePlotAndItsChooserFollowEachOther)
 {
     CV::CogoAlignmentResultsPlotDialogC oPlot;

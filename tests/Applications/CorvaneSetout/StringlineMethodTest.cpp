@@ -222,6 +222,33 @@ TEST_F(StringlineMethodTest, DesignShiftAndTheUsersHeight)
     EXPECT_DOUBLE_EQ(49.0, Double(CV::MVI_DefHgt));
 }
 
+TEST_F(StringlineMethodTest, ShiftsKnownAgainReArmTheLimitWarningDuringTracking)
+{
+    // A shift from 10 to 30 only, with nothing before or after it.
+    ShiftRoad(0.5);
+    ObjectWizard()->SetBeforeAfterHoriz(CV::ObjectWizardModelC::BEAF_None);
+    ObjectWizard()->SetChainageBeginHoriz(KRT::ChainageC(10.0));
+    ObjectWizard()->SetChainageEndHoriz(KRT::ChainageC(30.0));
+    ConfigItemScopeC<bool> oDistanceOnly(RoadConfig(), CV::RoadConfigModelC::MI_bUpdateOnlyIsDistance, true);
+    FeedPosition(GMP::Point3DC(20.0, -1.0, 50.0), true);
+    ASSERT_TRUE(m_vecBoxes.empty());
+    const struct
+    {
+        double dChainage;
+        size_t nWarnings;
+    } aSteps[] = {{60.0, 1}, {70.0, 1}, {20.0, 1}, {60.0, 2}};
+    for (const auto& oStep : aSteps)
+    {
+        Define(oStep.dChainage, 1.0);
+        Method()->OnChainageChanged(true);
+        EXPECT_EQ(oStep.nWarnings, m_vecBoxes.size()) << oStep.dChainage;
+    }
+    for (const BoxS& oBox : m_vecBoxes)
+    {
+        EXPECT_EQ(6616, oBox.lNumber);
+    }
+}
+
 TEST_F(StringlineMethodTest, AFailureKeepsTheDefinedPoint)
 {
     Define(40.0, 1.0);

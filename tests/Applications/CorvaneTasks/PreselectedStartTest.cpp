@@ -8,6 +8,7 @@
 #include "CV_MeasController.h"
 #include "CV_SetoutMethod.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_PreselectedTaskStart.h"
 #include "CV_SetoutMethodContainer.h"
 #include "CV_SetoutModel.h"
 #include "SensorData/PositionC.h"
@@ -19,6 +20,7 @@
 #include "CorvaneTestSupport.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbJobC.h"
+#include "KRT/DtmC.h"
 
 using namespace TasksTest;
 
@@ -232,5 +234,21 @@ TEST_F(PreselectedStartTest, DtmNameIsFoundIgnoringCase)
     StringC strName;
     ASSERT_TRUE(poModel->GetDTMName(strName, static_cast<size_t>(poModel->GetSelectedDTMIndex())));
     EXPECT_EQ("DemoGround", strName.ToUtf8());
+}
+
+TEST_F(PreselectedStartTest, OfTheDtmsNamedAsTheTasksTheLastIsTaken)
+{
+    Preselect('$', true, "demoground");
+    CV::ObjectWizardModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    poModel->GetData()->m_oDtmCollection.Clear();
+    for (const char* pszName : {"DemoGround", "Kerbs", "DEMOGROUND", "Other"})
+    {
+        GMP::RefCountPtrC<KRT::DtmC> spDtm(new KRT::DtmC());
+        spDtm->SetName(pszName);
+        poModel->GetData()->m_oDtmCollection.AddItem(spDtm);
+    }
+    EXPECT_EQ(2, CV::PreselectedDtmIndex(*poModel));
+    ABL::SystemStateC::Instance()->SetPreselectedTask('$', {}, {});
+    EXPECT_EQ(-1, CV::PreselectedDtmIndex(*poModel)) << "the task names no DTM";
 }
 } // namespace

@@ -283,6 +283,8 @@ TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithThei
         }
         EXPECT_NEAR(oDemo.Chainage(), mapCheck.at("_CurrentChainage"), 0.0001);
         EXPECT_NEAR(oDemo.Offset(), mapCheck.at("_OffsetCLine"), 0.0001);
+        // The tangent as a staked point's record holds it: the bearing of the straight.
+        EXPECT_NEAR(std::numbers::pi / 2.0 - DIR, mapCheck.at("_CLineTangent"), 1e-9);
         // The design point is the task's line L1, 3.5 m left, at the point's chainage.
         EXPECT_NEAR(START_E + oDemo.Chainage() * std::cos(DIR) - 3.5 * std::sin(DIR), mapCheck.at("_CurrDesEast"), 0.0001);
         EXPECT_NEAR(START_N + oDemo.Chainage() * std::sin(DIR) + 3.5 * std::cos(DIR), mapCheck.at("_CurrDesNorth"), 0.0001);
@@ -300,6 +302,38 @@ TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithThei
     {
         EXPECT_FALSE(oPoint.bUsed) << strId << ": no use mark in the measurement job";
     }
+}
+
+TEST_F(HostRoadCogoTest, BackingOutAndContinuingKeepsTheJobAndThePointsMarked)
+{
+    ImportJobs();
+    const std::filesystem::path oScript = m_oFolder / "back.keys";
+    std::ofstream(oScript) << "TEXT CogoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF1\n"
+                              "STATION S2 2030 5010 100 1.6 0\nPRISM 2038.97 5031.53 100.95 1.8\n"
+                              "SHIFT F5\nSELECT 15\nF1\nF1\nTEXT RoadPoints\nF1\n"
+                              // P1 marked, back to the job, on again; back to the frame, on twice.
+                              "DOWN\nF4\nESC\nF1\nESC\nESC\nF1\nF1\n"
+                              "ESC\nESC\nESC\nESC\nESC\nESC\nESC\n";
+    const std::vector<Tree> vLines = Walk(oScript.string());
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+    const std::vector<std::vector<std::string>> vecFirstMarked = {
+        {"P1", "COGO", "Yes"}, {"P2", "COGO", "No"}, {"P3", "COGO", "No"}, {"P4", "COGO", "No"}, {"P5", "COGO", "No"}};
+    const size_t nMarked = HostJson::Find(vLines, "F4");
+    EXPECT_EQ(vecFirstMarked, Rows(vLines[nMarked]));
+    const size_t nJob = HostJson::Find(vLines, "ESC", nMarked);
+    EXPECT_EQ((std::vector<long>{1, 2036}), HostJson::Controllers(vLines[nJob]));
+    const size_t nAgain = HostJson::Find(vLines, "F1", nJob);
+    EXPECT_EQ((std::vector<long>{1, 2036, 2037}), HostJson::Controllers(vLines[nAgain]));
+    EXPECT_EQ(vecFirstMarked, Rows(vLines[nAgain])) << "back from the points, on again";
+    const size_t nFrame = HostJson::Find(vLines, "ESC", HostJson::Find(vLines, "ESC", nAgain) + 1);
+    EXPECT_EQ(62, vLines[nFrame].get<long>("screen.dialog.id"));
+    const size_t nJobAgain = HostJson::Find(vLines, "F1", nFrame);
+    EXPECT_EQ("RoadPoints", HostJson::LineOf(vLines[nJobAgain], 1).get<std::string>("value")) << "the job chosen before";
+    const size_t nPointsAgain = HostJson::Find(vLines, "F1", nJobAgain + 1);
+    EXPECT_EQ((std::vector<long>{1, 2036, 2037}), HostJson::Controllers(vLines[nPointsAgain]));
+    EXPECT_EQ(vecFirstMarked, Rows(vLines[nPointsAgain])) << "back from the job, on again";
+    EXPECT_EQ(2, vLines.back().get<long>("exit"));
 }
 
 TEST_F(HostRoadCogoTest, StoringTheSamePointsAgainAsksBeforeItOverwrites)

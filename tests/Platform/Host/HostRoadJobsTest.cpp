@@ -104,7 +104,10 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
     {
         const char* pszCase;
         const char* pszFileAfter; // what is left of the road job's file before the last start
-    } aCases[] = {{"deleted", nullptr}, {"damaged", "no job database"}};
+        const char* pszTold;      // what the job page says of it
+    } aCases[] = {{"deleted", nullptr, "The road job RoadJobR kept from last time is no longer there."},
+                  {"damaged", "no job database",
+                   "The road job RoadJobR kept from last time is damaged: its file cannot be read."}};
     for (const auto& oCase : aCases)
     {
         const fs::path oFolder =
@@ -138,11 +141,9 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
         ASSERT_GE(vLast.size(), 3u);
         EXPECT_EQ("DemoRoad", LineValue(vLast[0], 7)) << oCase.pszCase << ": no current road job is left";
         EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vLast[2])) << oCase.pszCase << ": CONT opens DemoRoad";
-        // The job page says that the road job of last time went; once, the start after
-        // has nothing to tell.
-        EXPECT_EQ("The road job RoadJobR kept from last time is no longer there.",
-                  vLast[0].get<std::string>("screen.info", ""))
-            << oCase.pszCase;
+        // The job page says that the road job of last time went, or that it is damaged as
+        // the list shows it; once, the start after has nothing to tell.
+        EXPECT_EQ(oCase.pszTold, vLast[0].get<std::string>("screen.info", "")) << oCase.pszCase;
         EXPECT_EQ("", vSecond[0].get<std::string>("screen.info", "")) << oCase.pszCase;
         const std::vector<Tree> vAfter = RunRoad(oFolder, strLook);
         ASSERT_FALSE(vAfter.empty());

@@ -261,6 +261,31 @@ TEST_F(HostRoadStakeoutTest, SavedTaskIsListedAndLoadsInTheNextRun)
     EXPECT_EQ("L1", LineOf(oLoaded, 5).get<std::string>("value"));
 }
 
+TEST_F(HostRoadStakeoutTest, BackDuringTheDistanceStopsItAndStaysOnMeasuring)
+{
+    const std::vector<Tree> vLines =
+        Run(Script("stop.keys", "TEXT DemoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF1\n"
+                                "STATION S2 2030 5010 100 1.6 0\nPRISM 2038.97 5031.53 100.95 1.8\n"
+                                "F2\nESC\nWAIT 1000\nDUMP\nESC\nESC\nESC\nESC\n"));
+    HostJson::ExpectQuietWalk(vLines);
+    const size_t nBack = Find(vLines, "ESC", Find(vLines, "F2"));
+    EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(vLines[nBack]));
+    EXPECT_EQ("The measurement was stopped.", vLines[nBack].get<std::string>("screen.info", ""));
+    // The distance does not come afterwards: nothing is measured, the keys are those of no
+    // measurement.
+    const Tree& oAfter = vLines[Find(vLines, "DUMP", nBack)];
+    EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(oAfter));
+    std::string strKeys;
+    for (const auto& oKey : oAfter.get_child("screen.keys"))
+    {
+        strKeys += oKey.second.get<std::string>("key") + "=" + oKey.second.get<std::string>("caption") + " ";
+    }
+    EXPECT_NE(std::string::npos, strKeys.find("F1=ALL F2=DIST")) << strKeys;
+    EXPECT_TRUE(StakedPoints().empty());
+    // The next back leaves measuring for define.
+    EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(vLines[Find(vLines, "ESC", nBack + 2)]));
+}
+
 TEST_F(HostRoadStakeoutTest, QualityCheckAsksBeforeStoringAPointOutsideItsLimits)
 {
     SwitchQualityCheckOn();

@@ -110,7 +110,7 @@ void FillRoadFields(DbPointsAccessorC& oAccessor, const PointInfoC& oInfo)
     SetIfValid(oAccessor, &DbPointsAccessorC::SetHeightDiffCLine, oInfo.GetDouble(MVI_ActVosPntCtl));
     SetIfValid(oAccessor, &DbPointsAccessorC::SetCLineHeight, oInfo.GetDouble(MVI_ActHgtCtl));
     SetIfValid(oAccessor, &DbPointsAccessorC::SetCLineRadius, oInfo.GetDouble(MVI_ActRadCtl));
-    SetIfValid(oAccessor, &DbPointsAccessorC::SetCLineTangent, oInfo.GetDouble(MVI_ActTngCtl));
+    SetIfValid(oAccessor, &DbPointsAccessorC::SetCLineTangent, SetoutModelC::ToBearing(oInfo.GetDouble(MVI_ActTngCtl)));
     SetIfValid(oAccessor, &DbPointsAccessorC::SetCentreLineGrade, oInfo.GetDouble(MVI_ActRatXslCtl));
     oAccessor.SetCLineType(static_cast<short>(oInfo.GetLong(MVI_ActTypCtl) & 0xFF));
     SetIfValid(oAccessor, &DbPointsAccessorC::SetNearestTangPt, oInfo.GetDouble(MVI_DelStaNeaHzTng));

@@ -8,7 +8,9 @@
 #include "CV_InfoPageConfig.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_PointInfo.h"
+#include "CV_RoadComboLine.h"
 #include "CV_SetoutMethod.h"
+#include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -50,6 +52,14 @@ void SetText(GUI::ComboLineCtrlC& oLine, const StringC& strText)
     }
 }
 
+// A direction of the point (the tangent, a flow direction) reads as the measuring page
+// shows it: as a bearing.
+KRT::ValueC ShownAngleHz(long lItemId, const PointInfoC& oInfo)
+{
+    const KRT::ValueC oAngle = oInfo.GetDouble(static_cast<int>(lItemId));
+    return RoadComboLineC::IsDirectionItem(lItemId) ? SetoutModelC::ToBearing(oAngle) : oAngle;
+}
+
 // One line of the information page with the value of the point.
 void ShowItem(GUI::ComboLineCtrlC& oLine, long lItemId, const PointInfoC& oInfo)
 {
@@ -68,7 +78,7 @@ void ShowItem(GUI::ComboLineCtrlC& oLine, long lItemId, const PointInfoC& oInfo)
     }
     switch (lItemId)
     {
-    case MVI_ActTngCtl: SetNumber(oLine.GetAngleHzInputCtrl(), oInfo.GetDouble(MVI_ActTngCtl)); return;
+    case MVI_ActTngCtl: SetNumber(oLine.GetAngleHzInputCtrl(), ShownAngleHz(lItemId, oInfo)); return;
     case MVI_ActRatXslCtl: SetNumber(oLine.GetGradeAInputCtrl(), oInfo.GetDouble(MVI_ActRatXslCtl)); return;
     case MVI_ActTypCtl:
     {
@@ -98,9 +108,7 @@ void ShowItem(GUI::ComboLineCtrlC& oLine, long lItemId, const PointInfoC& oInfo)
     case GUI::ComboLineCtrlC::IC_Angle:
         SetNumber(oLine.GetAngleInputCtrl(), oInfo.GetDouble(static_cast<int>(lItemId)));
         break;
-    case GUI::ComboLineCtrlC::IC_AngleHz:
-        SetNumber(oLine.GetAngleHzInputCtrl(), oInfo.GetDouble(static_cast<int>(lItemId)));
-        break;
+    case GUI::ComboLineCtrlC::IC_AngleHz: SetNumber(oLine.GetAngleHzInputCtrl(), ShownAngleHz(lItemId, oInfo)); break;
     default: break;
     }
 }

@@ -34,14 +34,19 @@ CogoJobSelectionControllerC::CogoJobSelectionControllerC()
 
 CogoJobSelectionControllerC::~CogoJobSelectionControllerC() = default;
 
-void CogoJobSelectionControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+void CogoJobSelectionControllerC::OnActiveControllerClosed(long, long lExitCode)
 {
     if (lExitCode == EXIT_STORED)
     {
         Close(EXIT_STORED);
         return;
     }
-    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    // Backed out of: the step stays for the next continue, with what was chosen in it.
+    ResetActiveController();
+    if (IsActive())
+    {
+        OnControllerActivated();
+    }
 }
 
 bool CogoJobSelectionControllerC::LoadCfgSetData()

@@ -17,7 +17,7 @@ public:
     CogoJobSelectionControllerC();
     ~CogoJobSelectionControllerC() override;
 
-    // Stored results close the whole tool.
+    // Stored results close the whole tool; a step backed out of stays for the next time.
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF1Pressed() override;
 

@@ -118,14 +118,19 @@ void CogoRoadRailControllerC::OnShiftF2Pressed()
     }
 }
 
-void CogoRoadRailControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+void CogoRoadRailControllerC::OnActiveControllerClosed(long, long lExitCode)
 {
     if (lExitCode == EXIT_STORED)
     {
         Close(EXIT_STORED);
         return;
     }
-    GUI::GControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    // Backed out of: the step stays for the next continue, with what was chosen in it.
+    ResetActiveController();
+    if (IsActive())
+    {
+        OnControllerActivated();
+    }
 }
 
 // The road build's COGO road command and the rail command, both opening the frame.

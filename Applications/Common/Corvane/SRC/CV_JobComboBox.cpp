@@ -33,8 +33,16 @@ JobConfigI* JobComboBoxC::GetListedJobConfig() const
 void JobComboBoxC::SetJobApplType(long lJobApplType)
 {
     m_lJobApplType = lJobApplType;
-    const JobConfigI* poJobConfig = GetListedJobConfig();
-    m_ulDevice = poJobConfig == nullptr ? ABL::AppSystemInfoC::Instance()->GetDefaultDevice() : poJobConfig->GetDevice();
+    JobConfigI* poJobConfig = GetListedJobConfig();
+    const ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+    // A job on a device that has gone (a card taken out) cannot be listed: the line starts
+    // afresh on the default device, with no job chosen.
+    if (poJobConfig != nullptr && (poFramework->GetAvailableDeviceMask() & poJobConfig->GetDevice()) == 0)
+    {
+        poJobConfig->SetDevice(poFramework->GetDefaultDevice());
+        poJobConfig->SetJobName(StringC());
+    }
+    m_ulDevice = poJobConfig == nullptr ? poFramework->GetDefaultDevice() : poJobConfig->GetDevice();
     FillEntries(poJobConfig == nullptr ? StringC() : poJobConfig->GetJobInfo().GetJobName());
 }
 

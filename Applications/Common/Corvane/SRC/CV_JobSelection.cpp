@@ -14,6 +14,7 @@
 #include "CV_JobConfig.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_RoadJobConfig.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/InfoMessage.h"
@@ -53,10 +54,28 @@ enum TextTokE : unsigned long
     TOK_CHECK_INVALID = 951,
     TOK_SELECTION_INVALID = 465,
     TOK_USE_RAILJOB = 1110,
-    TOK_KEPT_ROADJOB_GONE = 1160
+    TOK_KEPT_ROADJOB_GONE = 1160,
+    TOK_KEPT_ROADJOB_DAMAGED = 1161
 };
 constexpr long MSG_JOB_SELECTION = 6752;
 constexpr long BOX_KIND = 0;
+
+// A job whose file is there but cannot be read: the job lists show it as damaged.
+bool IsListedAsDamaged(const StringC& strName)
+{
+    const ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+    for (const unsigned long ulDevice : poFramework->GetAvailableDevices())
+    {
+        for (const ODM::JobInfoC& oJob : poFramework->ListJobs(ulDevice, RoadJobConfigC::ROAD_JOB_SUB_KIND))
+        {
+            if (oJob.IsDamaged() && oJob.GetJobName().CompareNoCase(strName) == 0)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 ConfigI* ActiveConfig()
 {
@@ -236,7 +255,8 @@ void JobSelectionDialogC::TellKeptRoadJobGone(long lApplType)
     const StringC strGone = ABL::AppSystemInfoC::Instance()->TakeDroppedKeptJob(ABL::AppSystemInfoC::JM_RoadJob);
     if (!strGone.IsEmpty())
     {
-        GUI::ShowInfoText(InsertTextArguments(StringC(APPL_Road, TOK_KEPT_ROADJOB_GONE), {strGone}));
+        const unsigned long ulTok = IsListedAsDamaged(strGone) ? TOK_KEPT_ROADJOB_DAMAGED : TOK_KEPT_ROADJOB_GONE;
+        GUI::ShowInfoText(InsertTextArguments(StringC(APPL_Road, ulTok), {strGone}));
     }
 }
 

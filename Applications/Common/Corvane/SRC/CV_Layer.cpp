@@ -17,6 +17,7 @@
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/FormatValue.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -229,7 +230,7 @@ StringC ChainageText(const KRT::StringlineC& oCentreline, const KRT::ValueC& oCh
 {
     KRT::ChainageInfoC oChainageInfo;
     oCentreline.GetChainageInfo(oChainageInfo);
-    return StringC::Format(L"%.3f", UnscaleChainage(oChainage, oChainageInfo.GetStartChainage()).GetDbl());
+    return GUI::FormatChainage(UnscaleChainage(oChainage, oChainageInfo.GetStartChainage()).GetDbl(), 0);
 }
 
 SetoutModelC* ActiveSetoutModel()

@@ -410,13 +410,14 @@ long PreselectedDtmIndex(const ObjectWizardModelC& oModel)
 {
     const StringC& strDtmName = ABL::SystemStateC::Instance()->GetTaskParameters().strDtmName;
     StringC strName;
+    long lFound = -1;
     for (size_t unIndex = 0; unIndex < oModel.GetDTMCount(); ++unIndex)
     {
         if (oModel.GetDTMName(strName, unIndex) && EqualNoCase(strName, strDtmName))
         {
-            return static_cast<long>(unIndex);
+            lFound = static_cast<long>(unIndex);
         }
     }
-    return -1;
+    return lFound;
 }
 } // namespace CV

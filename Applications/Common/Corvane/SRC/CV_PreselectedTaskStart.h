@@ -43,6 +43,6 @@ void RegisterRoadModel(RoadApplicationBaseC& oApplication, GUI::ModelC* poModel)
 // code (measuring, define, or view and edit data). Every failed step is asserted.
 void StartPreselectedTask(RoadApplicationBaseC& oApplication, const PreselectedStartS& oBuild);
 // The index of the preselected task's DTM among the task's DTMs (matched by name, any
-// case), -1 when the task names none of them.
+// case; of several such the last), -1 when the task names none of them.
 long PreselectedDtmIndex(const ObjectWizardModelC& oModel);
 } // namespace CV

@@ -295,10 +295,7 @@ long StringlineSetoutMethodC::OnChainageChanged(bool bReset)
         oModel.SetStr(MVI_ErrTxt1, oTask.poReference->GetName());
         return RC_NO_CROSSING;
     }
-    if (!ComputeShifts(oChainage))
-    {
-        WarnOnce(false);
-    }
+    WarnOnce(ComputeShifts(oChainage));
     const KRT::ValueC oShift = oModel.GetDouble(MVI_DesHosShf);
     oModel.SetPoint(MVI_DefPntCtl, KRT::ComputePolarPoint(oBase, oDirection, oShift));
     // A defined offset that follows the measured side lies on the smaller-offset side

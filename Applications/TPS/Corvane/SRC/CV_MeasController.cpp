@@ -43,6 +43,7 @@ constexpr unsigned long TOK_STAKE_SIDE = 337;
 constexpr unsigned long TOK_LEFT = 338;
 constexpr unsigned long TOK_RIGHT = 339;
 constexpr unsigned long TOK_K_NO = 5527;
+constexpr unsigned long TXT_MEASUREMENT_STOPPED = 250;
 
 ConfigContainerC* Container()
 {
@@ -369,6 +370,21 @@ void MeasControllerC::OnControllerDeactivated(long lExitCode)
     }
     TBL::MeasurementC::Deactivate(lExitCode);
     BaseMeasControllerC::OnControllerDeactivated(lExitCode);
+}
+
+bool MeasControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (!BaseMeasControllerC::OnControllerEvent(bCloseRequest))
+    {
+        return false;
+    }
+    if (!bCloseRequest || !IsSensorBusy())
+    {
+        return true;
+    }
+    StopMeasurement();
+    GUI::AppC::ShowMessage(StringC(0, TXT_MEASUREMENT_STOPPED));
+    return false;
 }
 
 void MeasControllerC::OnMeasurementEvent(long lEvent, long lParameter)

@@ -33,6 +33,8 @@ public:
 
     void OnControllerActivated() override;
     void OnControllerDeactivated(long lExitCode) override;
+    // Back while the instrument measures stops the measurement and keeps the screen.
+    bool OnControllerEvent(bool bCloseRequest) override;
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
