@@ -92,6 +92,32 @@ TEST_F(ScanRunTest, TheProfilesGoFromTheBackChainageOnByTheIntervalOfTheirSide)
     }
 }
 
+// A station equation 2 m ahead of the station (62 back = 162 ahead): the profiles go on by
+// the interval along the centreline, not by adding it to the chainage's number, which
+// would land on chainages 65 to 160 that no place of this tunnel has.
+TEST_F(ScanRunTest, AcrossAStationEquationTheProfilesStepAlongTheCentreline)
+{
+    ASSERT_TRUE(m_spLayer->GetStringline(0)->AddStationEquation(62.0, 62.0, 162.0));
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    Scan().ResetScan();
+    SetArea(55.0, 170.0, 5.0, 5.0);
+    std::vector<double> vdProfiles;
+    std::vector<std::uint16_t> vnScopes;
+    while (vdProfiles.size() < 10 && oScan.AdvanceScanChainage())
+    {
+        vdProfiles.push_back(Scan().GetChainage(304).GetDbl());
+        vnScopes.push_back(Scan().GetChainage(304).GetScopeId());
+    }
+    ASSERT_EQ(4u, vdProfiles.size());
+    const double adExpected[] = {55.0, 60.0, 165.0, 170.0};
+    for (size_t n = 0; n < vdProfiles.size(); ++n)
+    {
+        EXPECT_NEAR(adExpected[n], vdProfiles[n], 1e-9) << n;
+    }
+    EXPECT_NE(vnScopes[1], vnScopes[2]) << "the profile ahead of the equation names its range";
+    EXPECT_EQ(vnScopes[2], vnScopes[3]);
+}
+
 TEST_F(ScanRunTest, TheDesignGivesTargetsAtTheScanIntervalAndASpacingOfNothingOnlyOne)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();
