@@ -11,10 +11,12 @@
 #include "ABL/ReportDbError.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbTableRecords.h"
+#include "TBL/PositTelescopeControllerC.h"
 
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
 
 #include <cmath>
 #include <map>
@@ -528,6 +530,26 @@ TEST_F(ScanRunTest, WithoutLimitsAFreeRunSweepsTheProfileByZenithStepsAndAnInter
     }
     Task()->GetTunnelTask().dScanInterval = 0.5;
 }
+// A free run steps on from the zenith the instrument measures: disconnected, it measures
+// none and the run holds, saying so, instead of sweeping on; connected again, F2 goes on.
+TEST_F(ScanRunTest, AFreeRunHoldsWhenTheInstrumentGivesNoZenith)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    Wait(3000);
+    TPI::SimulatedInstrumentC::Instance().SetConnected(false);
+    Wait(600000);
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile | SMC::SCAN_Paused));
+    EXPECT_TRUE(m_vBoxes.empty()) << "no scan said complete";
+    EXPECT_EQ("The angle measurement failed.", GUI::GetInfoMessage().ToUtf8());
+    TPI::SimulatedInstrumentC::Instance().SetConnected(true);
+    oScan.OnF2Pressed();
+    Wait(600000);
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(7005, m_vBoxes[0].lNumber);
+}
+
 TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredByHandAfter7015)
 {
     UseLayerWithoutDesign();

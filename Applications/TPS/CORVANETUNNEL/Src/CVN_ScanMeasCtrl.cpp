@@ -798,6 +798,13 @@ void ScanMeasCtrlC::GoToNextTarget(bool bRepeat)
             bFound = ComputeFirstFreeTarget(dHz, dV);
             poModel->SetNewStart(false);
         }
+        else if (double dTelescope = 0.0; !ReadTelescopeZenith(dTelescope))
+        {
+            // The run steps on from where the telescope points: without its reading it holds.
+            GUI::AppC::ShowMessage(StringC(0, TXT_PositioningFailed));
+            poModel->SetState(SMC::SCAN_Paused, 0);
+            return;
+        }
         else
         {
             bFound = bRepeat ? ComputeFreeTargetAtTelescope(dHz, dV) : ComputeNextFreeTarget(dHz, dV);

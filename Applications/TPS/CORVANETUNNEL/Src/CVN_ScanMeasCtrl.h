@@ -136,6 +136,9 @@ private:
     // The horizontal reading along the profile's bearing (315).
     static bool ProfileHz(double& dHz);
     bool TakeFreeTarget(double dV, double& dHz, double& dOutV);
+    // The zenith the instrument measures where the telescope points; false without one
+    // (a disconnected instrument).
+    static bool ReadTelescopeZenith(double& dV);
     long GetTaskKind() const;
     void AttachObservers();
     void UpdateGeneralPageKey(const ScanModelC& oModel);

@@ -21,7 +21,8 @@
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TpsInformation.h"
-#include "TPI/SimulatedInstrumentC.h"
+#include "TPI/MeasDataC.h"
+#include "TPI/SensorC.h"
 #include "MAT/Angle.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -587,11 +588,24 @@ bool ScanMeasCtrlC::ComputeFirstFreeTarget(double& dHz, double& dV)
     return TakeFreeTarget(MAT::AdjustAngle(*oStart) - SECTOR_EndTolerance, dHz, dV);
 }
 
+bool ScanMeasCtrlC::ReadTelescopeZenith(double& dV)
+{
+    TPI::MeasDataC oRecord;
+    if (!TPI::Sensor()->MeasureAngles(oRecord) || !oRecord.IsVerticalAngleValid())
+    {
+        return false;
+    }
+    dV = oRecord.m_dV;
+    return true;
+}
+
 bool ScanMeasCtrlC::ComputeNextFreeTarget(double& dHz, double& dV)
 {
     ScanModelC* poModel = GetScanModel();
+    double dTelescope = 0.0;
     double dNext = 0.0;
-    if (poModel == nullptr || !ComputeNextFreeZenith(TPI::SimulatedInstrumentC::Instance().GetV(), poModel->GetCurrentLimit(), dNext))
+    if (poModel == nullptr || !ReadTelescopeZenith(dTelescope) ||
+        !ComputeNextFreeZenith(dTelescope, poModel->GetCurrentLimit(), dNext))
     {
         return false;
     }
@@ -600,7 +614,8 @@ bool ScanMeasCtrlC::ComputeNextFreeTarget(double& dHz, double& dV)
 
 bool ScanMeasCtrlC::ComputeFreeTargetAtTelescope(double& dHz, double& dV)
 {
-    return TakeFreeTarget(TPI::SimulatedInstrumentC::Instance().GetV(), dHz, dV);
+    double dTelescope = 0.0;
+    return ReadTelescopeZenith(dTelescope) && TakeFreeTarget(dTelescope, dHz, dV);
 }
 
 bool ScanMeasCtrlC::ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext)
