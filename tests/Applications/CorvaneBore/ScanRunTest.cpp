@@ -4,6 +4,7 @@
 // nothing.
 #include "ScanRunFixture.h"
 
+#include "CVN_ScanPhysicalLimits.h"
 #include "CVN_ScanTemporaryIntervalDlg.h"
 #include "FullMedium.h"
 #include "SqlRows.h"
@@ -471,6 +472,46 @@ TEST_F(ScanRunTest, TheKeysFollowTheScansState)
     Scan().ResetScan();
     Scan().SetState(SMC::SCAN_Ready, 0);
 }
+// Opened, the screen turns the telescope to the free run's first target (controller 2103)
+// with F1 to F5 off until it is there; a run that goes on by itself leaves no screen of
+// another key open beneath it: every SHIFT key is off until it pauses.
+TEST_F(ScanRunTest, TheTelescopeTurnsToTheFirstFreeTargetWithTheKeysOffAndARunLocksTheShiftKeys)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    Scan().GetScanNotifier().Notify(SMC::SCANEV_FirstFreeTarget, 0);
+    auto* poTurn = dynamic_cast<TBL::PositTelescopeControllerC*>(oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_POSIT_VERTICAL));
+    ASSERT_NE(nullptr, poTurn);
+    const CVN::ScanPhysicalLimitsC oLimits;
+    const double dFirst = oLimits.GetStartZenith() - 0.003 * std::numbers::pi / 200.0;
+    ASSERT_TRUE(poTurn->GetTargetV().has_value());
+    EXPECT_NEAR(dFirst, *poTurn->GetTargetV(), 1e-9);
+    EXPECT_EQ((std::vector<std::optional<std::string>>{"START-", std::nullopt, std::nullopt, "MANUAL-", std::nullopt}),
+              (std::vector<std::optional<std::string>>{Key(0), Key(1), Key(2), Key(3), Key(4)}));
+    Wait(5000);
+    EXPECT_EQ(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_POSIT_VERTICAL));
+    EXPECT_NEAR(dFirst, TPI::SimulatedInstrumentC::Instance().GetV(), 1e-9);
+    EXPECT_EQ("START", Key(0));
+    EXPECT_EQ("MANUAL", Key(3));
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
+    {
+        EXPECT_TRUE(Key(unKey) && Key(unKey)->back() != '-') << unKey;
+    }
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_TargetProfile));
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
+    {
+        EXPECT_TRUE(Key(unKey) && Key(unKey)->back() == '-') << "running: " << unKey;
+    }
+    oScan.OnF2Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
+    {
+        EXPECT_TRUE(Key(unKey) && Key(unKey)->back() != '-') << "paused: " << unKey;
+    }
+    EXPECT_EQ("INTVL", Key(GUI::FKEY_SHIFT_F4));
+}
+
 TEST_F(ScanRunTest, F5GoesOnToTheNextProfileAfterTheTargetUnderWayAndF3SkipsATarget)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();
