@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -161,6 +162,30 @@ TEST_F(AngularLimitsModelTest, DeletingAllThenTheDefaultLeavesOneSectorOverThePh
     EXPECT_DOUBLE_EQ(0.5, oDefault.m_dDistIncrement);
     EXPECT_EQ(CVN::AngularLimitsModelC::EDIT_Existing, m_oModel.GetEditMode()) << "the edit mode stays";
     EXPECT_EQ(5u, StoredFields().size());
+}
+
+// The table walks the sectors with an iterator of its own, which stands on the second of
+// two when all are deleted and the default stored: it reads the one sector there is, not
+// the place past the end.
+TEST_F(AngularLimitsModelTest, AnIteratorWhoseListShrankBeneathItStandsOnTheLastSector)
+{
+    Enter(L"1", 1.0, 0.5, true, 0.3);
+    Enter(L"2", 2.0, 1.5, true, 0.3);
+    CVN::AngularLimitsIteratorC oTable(&m_oModel);
+    ASSERT_TRUE(oTable.Next());
+    ASSERT_TRUE(m_oModel.DeleteAllAngularLimits());
+    ASSERT_TRUE(m_oModel.CreateDefaultAngLimit());
+    EXPECT_EQ(0u, oTable.GetPosition());
+    EXPECT_TRUE(oTable.IsAtFirst() && oTable.IsAtLast());
+    EXPECT_EQ(StringC(L"1"), oTable.GetElementStr());
+    CVN::AngularSectorC oSector;
+    ASSERT_TRUE(oTable.GetCurrentSector(oSector));
+    EXPECT_EQ(StringC(L"1"), oSector.m_strName);
+    EXPECT_FALSE(oTable.Next());
+    std::unique_ptr<GUI::ListIteratorC> poCopy(oTable.Clone());
+    EXPECT_EQ(StringC(L"1"), poCopy->GetElementStr());
+    ASSERT_TRUE(oTable.DeleteSelected());
+    EXPECT_TRUE(m_oModel.GetSectors().empty());
 }
 
 TEST_F(AngularLimitsModelTest, AFailedDeletionOfAllKeepsTheSectorsAndTheirRecords)

@@ -202,6 +202,44 @@ TEST_F(ProfilesEditorTest, TheMapFollowsEveryCommandAndFitsItsViewOnlyAfterAnoth
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// A point of the profile at 80 came back without a height: the map's F2 and F3 go from
+// one usable node of the section to the next and pass over it, as far as the ends.
+TEST_F(ProfilesEditorTest, TheMapStepsThroughTheUsableNodesOfTheSectionOnly)
+{
+    const ODM::DbObjectC oScan = ScanJob::WriteScan(*m_poMeasJob, L"Tunnel");
+    ScanJob::WritePoint(*m_poMeasJob, oScan, {"Q1", 80.0, -4.0, 101.0});
+    ScanJob::WritePoint(*m_poMeasJob, oScan, {"Q2", 80.0, -3.0, 104.0});
+    ScanJob::WritePoint(*m_poMeasJob, oScan, {"QX", 80.0, 0.0, GMP::UNDEFINED_DOUBLE});
+    ScanJob::WritePoint(*m_poMeasJob, oScan, {"Q3", 80.0, 3.0, 104.0});
+    ScanJob::WritePoint(*m_poMeasJob, oScan, {"Q4", 80.0, 4.0, 101.0});
+    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(80.0));
+    CVN::ProfilesEdtiorTabbedControllerC* poEditor = Open();
+    ASSERT_TRUE(poEditor->SelectPage(2));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    GUI::AppManagerC::Instance().UpdateViews();
+    auto* poMap = dynamic_cast<CVN::ProfilesEditorMapControllerC*>(poEditor->GetPageController(2));
+    ASSERT_NE(nullptr, poMap);
+    const auto SelectedId = [this]() { return Store()->GetSelectedProfile()->GetSelectedPoint()->m_strPointId.ToUtf8(); };
+    const auto Enabled = [poMap](unsigned short unKey) {
+        GUI::FKeyDef oKey;
+        return poMap->GetFunctionKey(unKey, oKey) && oKey.bEnabled;
+    };
+    for (const bool bNext : {true, false})
+    {
+        SCOPED_TRACE(bNext ? "F3" : "F2");
+        std::vector<std::string> vVisited;
+        const std::string strStart = SelectedId();
+        for (int n = 0; n < 6 && Enabled(bNext ? GUI::FKEY_F3 : GUI::FKEY_F2); ++n)
+        {
+            bNext ? poMap->OnF3Pressed() : poMap->OnF2Pressed();
+            vVisited.push_back(SelectedId());
+        }
+        EXPECT_EQ(3u, vVisited.size()) << "the other three usable points, then the key is off: "
+                                       << ::testing::PrintToString(vVisited) << " from " << strStart;
+        EXPECT_EQ(vVisited.end(), std::find(vVisited.begin(), vVisited.end(), "QX"));
+    }
+}
+
 TEST_F(ProfilesEditorTest, WithoutTheScanTheEditorHasNoPages)
 {
     ASSERT_TRUE(TunnelMethods::Activate(551));

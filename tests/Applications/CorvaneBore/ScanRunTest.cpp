@@ -4,6 +4,7 @@
 // nothing.
 #include "ScanRunFixture.h"
 
+#include "CVN_ScanPhysicalLimits.h"
 #include "CVN_ScanTemporaryIntervalDlg.h"
 #include "FullMedium.h"
 #include "SqlRows.h"
@@ -11,10 +12,12 @@
 #include "ABL/ReportDbError.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbTableRecords.h"
+#include "TBL/PositTelescopeControllerC.h"
 
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
 
 #include <cmath>
 #include <map>
@@ -90,6 +93,32 @@ TEST_F(ScanRunTest, TheProfilesGoFromTheBackChainageOnByTheIntervalOfTheirSide)
         }
         EXPECT_EQ(static_cast<long>(vdProfiles.size()), Scan().GetLong(314));
     }
+}
+
+// A station equation 2 m ahead of the station (62 back = 162 ahead): the profiles go on by
+// the interval along the centreline, not by adding it to the chainage's number, which
+// would land on chainages 65 to 160 that no place of this tunnel has.
+TEST_F(ScanRunTest, AcrossAStationEquationTheProfilesStepAlongTheCentreline)
+{
+    ASSERT_TRUE(m_spLayer->GetStringline(0)->AddStationEquation(62.0, 62.0, 162.0));
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    Scan().ResetScan();
+    SetArea(55.0, 170.0, 5.0, 5.0);
+    std::vector<double> vdProfiles;
+    std::vector<std::uint16_t> vnScopes;
+    while (vdProfiles.size() < 10 && oScan.AdvanceScanChainage())
+    {
+        vdProfiles.push_back(Scan().GetChainage(304).GetDbl());
+        vnScopes.push_back(Scan().GetChainage(304).GetScopeId());
+    }
+    ASSERT_EQ(4u, vdProfiles.size());
+    const double adExpected[] = {55.0, 60.0, 165.0, 170.0};
+    for (size_t n = 0; n < vdProfiles.size(); ++n)
+    {
+        EXPECT_NEAR(adExpected[n], vdProfiles[n], 1e-9) << n;
+    }
+    EXPECT_NE(vnScopes[1], vnScopes[2]) << "the profile ahead of the equation names its range";
+    EXPECT_EQ(vnScopes[2], vnScopes[3]);
 }
 
 TEST_F(ScanRunTest, TheDesignGivesTargetsAtTheScanIntervalAndASpacingOfNothingOnlyOne)
@@ -443,6 +472,46 @@ TEST_F(ScanRunTest, TheKeysFollowTheScansState)
     Scan().ResetScan();
     Scan().SetState(SMC::SCAN_Ready, 0);
 }
+// Opened, the screen turns the telescope to the free run's first target (controller 2103)
+// with F1 to F5 off until it is there; a run that goes on by itself leaves no screen of
+// another key open beneath it: every SHIFT key is off until it pauses.
+TEST_F(ScanRunTest, TheTelescopeTurnsToTheFirstFreeTargetWithTheKeysOffAndARunLocksTheShiftKeys)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    Scan().GetScanNotifier().Notify(SMC::SCANEV_FirstFreeTarget, 0);
+    auto* poTurn = dynamic_cast<TBL::PositTelescopeControllerC*>(oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_POSIT_VERTICAL));
+    ASSERT_NE(nullptr, poTurn);
+    const CVN::ScanPhysicalLimitsC oLimits;
+    const double dFirst = oLimits.GetStartZenith() - 0.003 * std::numbers::pi / 200.0;
+    ASSERT_TRUE(poTurn->GetTargetV().has_value());
+    EXPECT_NEAR(dFirst, *poTurn->GetTargetV(), 1e-9);
+    EXPECT_EQ((std::vector<std::optional<std::string>>{"START-", std::nullopt, std::nullopt, "MANUAL-", std::nullopt}),
+              (std::vector<std::optional<std::string>>{Key(0), Key(1), Key(2), Key(3), Key(4)}));
+    Wait(5000);
+    EXPECT_EQ(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_POSIT_VERTICAL));
+    EXPECT_NEAR(dFirst, TPI::SimulatedInstrumentC::Instance().GetV(), 1e-9);
+    EXPECT_EQ("START", Key(0));
+    EXPECT_EQ("MANUAL", Key(3));
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
+    {
+        EXPECT_TRUE(Key(unKey) && Key(unKey)->back() != '-') << unKey;
+    }
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_TargetProfile));
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
+    {
+        EXPECT_TRUE(Key(unKey) && Key(unKey)->back() == '-') << "running: " << unKey;
+    }
+    oScan.OnF2Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
+    {
+        EXPECT_TRUE(Key(unKey) && Key(unKey)->back() != '-') << "paused: " << unKey;
+    }
+    EXPECT_EQ("INTVL", Key(GUI::FKEY_SHIFT_F4));
+}
+
 TEST_F(ScanRunTest, F5GoesOnToTheNextProfileAfterTheTargetUnderWayAndF3SkipsATarget)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();
@@ -502,6 +571,26 @@ TEST_F(ScanRunTest, WithoutLimitsAFreeRunSweepsTheProfileByZenithStepsAndAnInter
     }
     Task()->GetTunnelTask().dScanInterval = 0.5;
 }
+// A free run steps on from the zenith the instrument measures: disconnected, it measures
+// none and the run holds, saying so, instead of sweeping on; connected again, F2 goes on.
+TEST_F(ScanRunTest, AFreeRunHoldsWhenTheInstrumentGivesNoZenith)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    Wait(3000);
+    TPI::SimulatedInstrumentC::Instance().SetConnected(false);
+    Wait(600000);
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile | SMC::SCAN_Paused));
+    EXPECT_TRUE(m_vBoxes.empty()) << "no scan said complete";
+    EXPECT_EQ("The angle measurement failed.", GUI::GetInfoMessage().ToUtf8());
+    TPI::SimulatedInstrumentC::Instance().SetConnected(true);
+    oScan.OnF2Pressed();
+    Wait(600000);
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(7005, m_vBoxes[0].lNumber);
+}
+
 TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredByHandAfter7015)
 {
     UseLayerWithoutDesign();

@@ -22,6 +22,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
 #include "MAT/Angle.h"
 #include "ODM/DbFaultC.h"
 #include "TPI/SensorC.h"
@@ -306,5 +307,32 @@ TEST_F(ScanSectorsTest, DeletingOneOrAllChangesTheJobOrSaysWhyNot)
     Press(F4);
     EXPECT_TRUE(Rows().empty());
     EXPECT_FALSE(Caption(F3) || Caption(F4) || Caption(F5)) << "the only sector deleted";
+}
+
+// Without the profile's direction F5 keeps the horizontal reading the instrument measures,
+// as F3 takes its vertical one: disconnected it measures none, says so and leaves the
+// telescope where it points.
+TEST_F(ScanSectorsTest, F5WithoutTheProfilesDirectionKeepsTheMeasuredHorizontalReading)
+{
+    Model().ResetItem(315);
+    Open();
+    Press(F2);
+    ASSERT_NE(nullptr, Entry());
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.SetDirection(1.0, Gon(60.0));
+    Press(F3);
+    oInstrument.SetDirection(1.0, Gon(40.0));
+    Press(F3);
+    oInstrument.SetDirection(1.0, Gon(100.0));
+    oInstrument.SetConnected(false);
+    Press(F5);
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_EQ("The angle measurement failed.", GUI::GetInfoMessage().ToUtf8());
+    EXPECT_NEAR(Gon(100.0), oInstrument.GetV(), 1e-9) << "not turned";
+    oInstrument.SetConnected(true);
+    Press(F5);
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_NEAR(Gon(40.0), oInstrument.GetV(), 1e-9) << "to the end line's angle";
+    EXPECT_NEAR(1.0, oInstrument.GetHz(), 1e-9);
 }
 } // namespace

@@ -8,6 +8,9 @@
 #include "CV_SetoutValueItems.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 using namespace RailTest;
@@ -118,6 +121,64 @@ TEST_F(RailActualValuesTest, OnLevelRailsTheNeighbouringElementNamesTheReference
     EXPECT_NE(Item(MVI_DelLeftRailOffset), Item(MVI_DelRightRailOffset)) << "the case tells the rails apart";
     EXPECT_EQ(Assertions(), std::vector<std::string>());
 }
+// The demo track with its right rail raised as its left one is everywhere: level rails on
+// every element, the neighbours' too. Level there as well, the right rail counts as the
+// lower one; "lower" and "higher" still name a rail.
+class LevelTrackTest : public RailFixture
+{
+protected:
+    void SetUp() override
+    {
+        RailFixture::SetUp();
+        UseRoadModel();
+        std::ifstream oIn(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml");
+        std::string strXml((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        const std::string strRight = "<ProfAlign name=\"RR\">";
+        const size_t nFrom = strXml.find(strRight);
+        ASSERT_NE(std::string::npos, nFrom);
+        const size_t nTo = strXml.find("</ProfAlign>", nFrom);
+        strXml.replace(nFrom, nTo - nFrom,
+                       strRight + "<PVI>0.000000 50.000000</PVI><PVI>99.985655 50.400000</PVI><PVI>140.014343 50.560000</PVI>"
+                                  "<PVI>260.215255 51.040000</PVI><PVI>300.243943 51.200000</PVI>"
+                                  "<PVI>400.229598 51.600000</PVI>");
+        const std::filesystem::path oFile = m_oDir / "level-rail.xml";
+        std::ofstream(oFile) << strXml;
+        UseDemoRail(oFile.string());
+        ASSERT_TRUE(LoadLayer("Track CL"));
+        ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(102));
+        TaskModel()->SetSelectedRail(0);
+        Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(200.0, 0));
+        ASSERT_EQ(Container()->GetActiveSetoutMethod()->OnChainageChanged(true), 0);
+    }
+    static CV::SetoutModelC& Model() { return *Container()->GetActiveSetoutModel(); }
+};
+
+TEST_F(LevelTrackTest, OnLevelRailsWithLevelNeighboursTheRightRailIsTheLower)
+{
+    Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
+    Model().SetDouble(MVI_ActMeasCant, KRT::ValueC(0.0));
+    Model().SetDouble(MVI_ActMeasInclination, KRT::ValueC(0.0));
+    const struct
+    {
+        int nDirector;
+        int nSameAs;
+    } aCases[] = {{2, MVI_DelRightRailOffset}, {3, MVI_DelLeftRailOffset}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nDirector);
+        TaskModel()->SetRailDirector(oCase.nDirector);
+        Model().SetPoint(CV::MVI_ActPnt, GMP::Point3DC(Model().GetDouble(CV::MVI_DefEst).GetDbl() + 0.004,
+                                                       Model().GetDouble(CV::MVI_DefNor).GetDbl(),
+                                                       Model().GetDouble(CV::MVI_DefHgt).GetDbl() + 0.1));
+        Container()->GetActiveSetoutMethod()->UpdatePosition();
+        EXPECT_NEAR(0.0, Model().GetDouble(MVI_ActSuperElvDesign).GetDbl(), 0.0001) << "level here";
+        ASSERT_TRUE(Model().GetDouble(oCase.nSameAs).IsValid());
+        ASSERT_TRUE(Model().GetDouble(MVI_DelRefRailOffset).IsValid()) << "a reference rail";
+        EXPECT_NEAR(Model().GetDouble(oCase.nSameAs).GetDbl(), Model().GetDouble(MVI_DelRefRailOffset).GetDbl(), 1e-9);
+    }
+    EXPECT_EQ(Assertions(), std::vector<std::string>());
+}
+
 // A given point (not a measured position) is set against the task's own rail, with no
 // design shift and no way to go; the rail the measuring follows stays selected.
 TEST_F(RailActualValuesTest, AGivenPointIsSetAgainstTheTasksRail)

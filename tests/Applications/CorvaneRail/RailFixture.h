@@ -113,10 +113,10 @@ protected:
         std::filesystem::remove_all(m_oDir);
     }
 
-    // The demo track imported as the rail job, the job the rail configuration has open.
-    ODM::DbDatabaseC& UseDemoRail()
+    // The demo track (or another LandXML file) imported as the rail job, the job the rail
+    // configuration has open.
+    ODM::DbDatabaseC& UseDemoRail(const std::string& strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml")
     {
-        const std::string strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml";
         std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", strFile, "--job", "DemoRail", "--device",
                                             "local", "--data", m_oDir.string(), "--kind", "rail"};
         std::vector<char*> vecArgv;

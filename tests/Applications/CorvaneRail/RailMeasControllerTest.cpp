@@ -284,4 +284,41 @@ TEST_F(RailMeasControllerTest, TheGeneralPageFollowsASwitchWhileOpen)
     ConfigModel()->SetDefaults();
     EXPECT_TRUE(Assertions().empty());
 }
+
+// With the defined cants: each cant starts at 0 and takes no more than 0.999 either way,
+// and an emptied lower-rail height is no longer a defined one.
+TEST_F(RailMeasControllerTest, TheDefinedCantLinesTakeWhatATrackCanHave)
+{
+    using RM = CVL::RailConfigModelC;
+    using Page = CVL::RailGeneralMeasDialogDlgC;
+    UseRoadModel();
+    UseDemoRail();
+    ASSERT_TRUE(LoadLayer("Track"));
+    UseMethod(101, false);
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_nSuperElevationMode, short(1)));
+    CV::SetoutModelC& oModel = *Container()->GetActiveSetoutModel();
+    oModel.ResetItem(CVL::MVI_DefSuperElvLeft);
+    oModel.ResetItem(CVL::MVI_DefSuperElvRight);
+    Page oPage;
+    oPage.OnDialogCreated();
+    for (const long lLine : {Page::LINE_LeftCant, Page::LINE_RightCant})
+    {
+        SCOPED_TRACE(lLine);
+        GUI::ComboLineCtrlC* poLine = oPage.GetComboLineCtrl(lLine);
+        ASSERT_NE(poLine, nullptr);
+        EXPECT_EQ(poLine->GetShownText().ToUtf8(), "0.000");
+        EXPECT_FALSE(poLine->OnTextEntered(StringC(L"1.2")));
+        EXPECT_FALSE(poLine->OnTextEntered(StringC(L"-1.0")));
+        EXPECT_TRUE(poLine->OnTextEntered(StringC(L"-0.150")));
+    }
+    EXPECT_NEAR(oModel.GetDouble(CVL::MVI_DefSuperElvLeft).GetDbl(), -0.150, 1e-9);
+    EXPECT_NEAR(oModel.GetDouble(CVL::MVI_DefSuperElvRight).GetDbl(), -0.150, 1e-9);
+    GUI::ComboLineCtrlC* poLower = oPage.GetComboLineCtrl(Page::LINE_LowerRailHeight);
+    ASSERT_NE(poLower, nullptr);
+    ASSERT_TRUE(poLower->OnTextEntered(StringC(L"50.300")));
+    EXPECT_NEAR(oModel.GetDouble(CVL::MVI_DefHgtLowerRail).GetDbl(), 50.3, 1e-9);
+    EXPECT_TRUE(poLower->OnTextEntered(StringC()));
+    EXPECT_FALSE(oModel.GetDouble(CVL::MVI_DefHgtLowerRail).IsValid()) << "emptied: none defined";
+    ConfigModel()->SetDefaults();
+}
 } // namespace

@@ -12,6 +12,8 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 
+#include <cmath>
+
 using namespace RailTest;
 using Page = CVL::RailOffsetsMeasDialogC;
 
@@ -114,5 +116,48 @@ TEST_F(RailOffsetsPageTest, AFixPointGivesItsOffsetsAndRailUntilTheSwitchGoesOff
     Model().SetBool(CV::MVI_ApplyDefOff, true);
     oPage.OnModelItemChanged(CV::MVI_ApplyDefOff, 0);
     EXPECT_EQ(Taken(), std::make_tuple(1.5, 0.2, 2)) << "on again: the fix point once more";
+}
+} // namespace
+
+namespace
+{
+// In the stake application each change of the page gives the design point at once: the
+// chosen fix point moves the point to stake from the left rail to 1.5 m right of the
+// right one, and manual takes it back to the left rail.
+TEST_F(RailOffsetsPageTest, TheDesignPointFollowsEachChangeAtOnce)
+{
+    StoreFixPoint(L"FP1", 1.5, 0.2, 2);
+    ASSERT_TRUE(LoadLayer("Track CL"));
+    Task().SelectRail(0);
+    Model().SetDouble(CV::MVI_DefHosPntStk, 0.0);
+    Model().SetDouble(CV::MVI_DefVosPntStk, 0.0);
+    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0, 0));
+    ASSERT_EQ(Container()->GetActiveSetoutMethod()->OnChainageChanged(true), 0);
+    const auto Defined = [] {
+        return GMP::Point3DC(Model().GetDouble(CV::MVI_DefEst).GetDbl(), Model().GetDouble(CV::MVI_DefNor).GetDbl(),
+                             Model().GetDouble(CV::MVI_DefHgt).GetDbl());
+    };
+    const GMP::Point3DC oOnLeftRail = Defined();
+    Page oPage;
+    oPage.OnDialogCreated();
+    oPage.OnDialogActivated();
+    ChooseSource(oPage, 1);
+    const GMP::Point3DC oFromFixPoint = Defined();
+    EXPECT_NEAR(2.0 * 0.7175 + 1.5, std::hypot(oFromFixPoint.GetX() - oOnLeftRail.GetX(), oFromFixPoint.GetY() - oOnLeftRail.GetY()),
+                0.01);
+    EXPECT_NEAR(0.2, oFromFixPoint.GetZ() - oOnLeftRail.GetZ(), 0.01);
+    ChooseSource(oPage, 0);
+    const GMP::Point3DC oManual = Defined();
+    EXPECT_NEAR(1.5, std::hypot(oManual.GetX() - oOnLeftRail.GetX(), oManual.GetY() - oOnLeftRail.GetY()), 0.01)
+        << "manual: the saved rail again, with the fix point's offsets kept in the lines";
+    EXPECT_TRUE(Assertions().empty());
+}
+
+// The fix point's line asks for the point by the prompt the fix-point pages give it.
+TEST_F(RailOffsetsPageTest, TheFixPointLineAsksForThePointId)
+{
+    Page oPage;
+    oPage.OnDialogCreated();
+    EXPECT_EQ("Point id", oPage.GetCtrl(Page::LINE_FixPoint)->GetLabel().ToUtf8());
 }
 } // namespace

@@ -85,9 +85,10 @@ protected:
         return HostJson::ReadLines(m_oFolder / "out");
     }
     std::filesystem::path MeasJob() const { return std::filesystem::path(Data()) / "LocalMemory" / "DemoMeas.tdb"; }
-    // Into the scan's measuring screen on DemoTunnel, the station on the centreline.
+    // Into the scan's measuring screen on DemoTunnel, the station on the centreline, once
+    // the telescope has turned to a sweep's first zenith.
     static constexpr const char* TO_MEASURING = "TEXT DemoMeas\nF1\nSELECT 552\nSTATION T60 3056.3816 6020.5212 400.6 0\n"
-                                                "F1\nF1\n";
+                                                "F1\nF1\nWAIT 4000\n";
 };
 
 TEST_F(HostProfilesEditorTest, TheEditorListsTheProfilesDeletesAPointAndKeepsItsPage)

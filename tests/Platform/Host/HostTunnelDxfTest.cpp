@@ -55,8 +55,8 @@ protected:
         const std::filesystem::path oKeys = m_oFolder / strName;
         std::ofstream oOut(oKeys);
         for (const char* pszLine : {"TEXT DemoMeas", "F1", "SELECT 552", "STATION T60 3056.3816 6020.5212 400.6 0", "F1",
-                                    "SELECT 0", "F1", "SHIFT F5", "DOWN", "F1", "DOWN", "DOWN", "TEXT 55", "DOWN",
-                                    "TEXT 65", "DOWN", "TEXT profiles"})
+                                    "SELECT 0", "F1", "WAIT 4000", "SHIFT F5", "DOWN", "F1", "DOWN", "DOWN", "TEXT 55",
+                                    "DOWN", "TEXT 65", "DOWN", "TEXT profiles"})
         {
             oOut << pszLine << "\n";
         }

@@ -294,7 +294,7 @@ TEST_F(HostTunnelScanTest, EachTurnOfAFreeSweepCarriesTheSweepsOption)
 {
     const std::vector<Tree> vLines =
         RunKeys("TEXT DemoMeas\nF1\nSELECT 552\nSTATION T60 3056.3816 6020.5212 400.6 0\nEDM RL\nWALL DemoTunnel Lining\n"
-                "F1\nSELECT 0\nDOWN\nTEXT 0.5\nF1\nF1\nWAIT 3000\nWAIT 600000\nF6\nESC\nESC\nESC\nESC\n");
+                "F1\nSELECT 0\nDOWN\nTEXT 0.5\nF1\nWAIT 4000\nF1\nWAIT 3000\nWAIT 600000\nF6\nESC\nESC\nESC\nESC\n");
     ExpectEveryLineTaken(vLines);
     EXPECT_EQ((std::vector<int>{1, 3, 5}), PositioningModes(vLines[HostJson::Find(vLines, "WAIT 3000")]));
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);

@@ -13,6 +13,7 @@
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/TextCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -49,6 +50,18 @@ long ActiveMethod()
 const RailConfigModelC* RailConfigModel()
 {
     return dynamic_cast<const RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
+}
+
+// A defined super-elevation: no rail lies a metre above the other; 0 until one is entered.
+constexpr double CANT_Limit = 0.999;
+
+CV::DistanceInComboLineC* CreateCantLine(unsigned long ulLabelTok, long lItemId)
+{
+    auto* poLine = new CV::DistanceInComboLineC(ulLabelTok, lItemId);
+    GUI::ComboLineNumberInputC* poInput = poLine->GetDistanceInputCtrl();
+    poInput->SetRange(-CANT_Limit, CANT_Limit);
+    poInput->SetValue(0.0);
+    return poLine;
 }
 
 // The set-out items a removed line typed in go with it.
@@ -142,9 +155,16 @@ GUI::BaseCtrlC* RailGeneralMeasDialogDlgC::CreateCtrl(long lLineId, unsigned sho
     GUI::BaseCtrlC* poCtrl = nullptr;
     switch (lLineId)
     {
-    case LINE_LowerRailHeight: poCtrl = new CV::DistanceInComboLineC(L_LOWER_RAIL_HEIGHT_TOK, MVI_DefHgtLowerRail); break;
-    case LINE_LeftCant: poCtrl = new CV::DistanceInComboLineC(L_LEFT_CANT_TOK, MVI_DefSuperElvLeft); break;
-    case LINE_RightCant: poCtrl = new CV::DistanceInComboLineC(L_RIGHT_CANT_TOK, MVI_DefSuperElvRight); break;
+    case LINE_LowerRailHeight:
+    {
+        // The lower rail's height may be emptied again: then none is defined.
+        auto* poLine = new CV::DistanceInComboLineC(L_LOWER_RAIL_HEIGHT_TOK, MVI_DefHgtLowerRail);
+        poLine->GetInputCtrl()->SetEmptyAllowed(true);
+        poCtrl = poLine;
+        break;
+    }
+    case LINE_LeftCant: poCtrl = CreateCantLine(L_LEFT_CANT_TOK, MVI_DefSuperElvLeft); break;
+    case LINE_RightCant: poCtrl = CreateCantLine(L_RIGHT_CANT_TOK, MVI_DefSuperElvRight); break;
     case LINE_DefinedCantsText: return new GUI::TextCtrlC(0, 0, TEXT_WIDTH, StringC(TEXTS, T_DEFINED_CANTS_TOK));
     case LINE_CheckSpacer: return new GUI::TextCtrlC(0, 0, TEXT_WIDTH, StringC());
     case LINE_UseMeasuredCant: return new UseMeasuredCantCheckBoxC();

@@ -10,8 +10,9 @@
 #include "UTL/Report.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DistanceInComboLine.h"
-#include "CV_MeasPageRoutines.h"
 #include "CV_RoadCheckBox.h"
+#include "CV_SetoutCodes.h"
+#include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "ODM/DbApplicationC.h"
 
@@ -27,7 +28,8 @@ constexpr unsigned long L_PENDULUM_LENGTH_TOK = 711;
 constexpr unsigned long P_CVL_STORED_OFFSET_TOK = 689;
 constexpr unsigned long V_CVL_FROM_LIBRARY_TOK = 698;
 constexpr unsigned long V_CVL_MANUAL_TOK = 699;
-constexpr unsigned long P_CVL_OFFSET_ID_TOK = 688;
+// The fix point's id prompt, as the fix-point pages give it.
+constexpr unsigned long P_CVL_OFFSET_ID_TOK = 1131;
 constexpr long SOURCE_Manual = 0;
 constexpr long SOURCE_Library = 1;
 // The defined offsets' switch, their source and fix point, the offsets (5, 6), a
@@ -44,6 +46,24 @@ constexpr std::array<long, 8> LINES = {3,
 TaskObjectWizardModelC* RailTask()
 {
     return dynamic_cast<TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
+}
+
+// The design point of what the page changed: in the stake application at the defined
+// chainage first, as the general page does, so that the point to stake follows at once.
+void RecomputeDesignPoint()
+{
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    CV::SetoutMethodI* poMethod = poContainer->GetActiveSetoutMethod();
+    if (poMethod == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!poContainer->IsCheckSetoutActive())
+    {
+        poMethod->OnChainageChanged(true);
+    }
+    poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
 }
 
 GUI::BaseCtrlC* CreateSourceLine()
@@ -193,7 +213,7 @@ void RailOffsetsMeasDialogC::OnModelItemChanged(long lItemId, long lArgument)
         {
             TakeFixPoint();
         }
-        CV::RecomputeActiveSetoutMethod();
+        RecomputeDesignPoint();
     }
     else if (lItemId == MVI_OffsetType)
     {
@@ -226,7 +246,7 @@ void RailOffsetsMeasDialogC::OnCommand(long lEventId, long lArgument)
         {
             TakeFixPoint();
             UpdateCtrls();
-            CV::RecomputeActiveSetoutMethod();
+            RecomputeDesignPoint();
         }
         else if (auto* poSource = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_OffsetSource));
                  poSource != nullptr && lArgument == LINE_OffsetSource)
@@ -242,7 +262,7 @@ void RailOffsetsMeasDialogC::OnCommand(long lEventId, long lArgument)
                 RestoreSavedRail();
             }
             UpdateCtrls();
-            CV::RecomputeActiveSetoutMethod();
+            RecomputeDesignPoint();
         }
     }
     // A switched pendulum or a new length moves the point to stake.
@@ -251,7 +271,7 @@ void RailOffsetsMeasDialogC::OnCommand(long lEventId, long lArgument)
     if (bPendulum || bLength)
     {
         UpdateCtrlStates();
-        CV::RecomputeActiveSetoutMethod();
+        RecomputeDesignPoint();
     }
     CV::OffsetsMeasDialogC::OnCommand(lEventId, lArgument);
 }

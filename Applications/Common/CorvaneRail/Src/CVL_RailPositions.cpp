@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace CVL
 {
@@ -95,7 +96,9 @@ bool RailHeightsAtElement(RailLayerC& oLayer, const KRT::StringlineC& oTrack, si
 }
 
 // Level rails here: the rails of the plan element beside the one of the chainage, the next
-// one first, tell which rail is the lower one of this stretch of track.
+// one first, tell which rail is the lower one of this stretch of track; where neither
+// neighbour is canted, the rails of the first one that can be computed (level, so the
+// right one counts as the lower).
 bool NeighbourRailHeights(RailLayerC& oLayer, const KRT::ChainageC& oChainage, KRT::ValueC& oLeftHeight,
                           KRT::ValueC& oRightHeight)
 {
@@ -116,18 +119,32 @@ bool NeighbourRailHeights(RailLayerC& oLayer, const KRT::ChainageC& oChainage, K
         return false;
     }
     // Before the first element the index wraps past every element.
+    std::optional<RailPositionsS> oDecisive;
     for (const size_t nNeighbour : {nElement + 1, nElement - 1})
     {
         RailPositionsS oThere;
-        if (RailHeightsAtElement(oLayer, *spTrack, nNeighbour, *poModel, oThere) &&
-            IsCanted(oThere.oLeftHeight, oThere.oRightHeight))
+        if (!RailHeightsAtElement(oLayer, *spTrack, nNeighbour, *poModel, oThere) || !oThere.oLeftHeight.IsValid() ||
+            !oThere.oRightHeight.IsValid())
         {
-            oLeftHeight = oThere.oLeftHeight;
-            oRightHeight = oThere.oRightHeight;
-            return true;
+            continue;
+        }
+        if (IsCanted(oThere.oLeftHeight, oThere.oRightHeight))
+        {
+            oDecisive = oThere;
+            break;
+        }
+        if (!oDecisive)
+        {
+            oDecisive = oThere;
         }
     }
-    return false;
+    if (!oDecisive)
+    {
+        return false;
+    }
+    oLeftHeight = oDecisive->oLeftHeight;
+    oRightHeight = oDecisive->oRightHeight;
+    return true;
 }
 
 // The section's only node of the line: its offset and height where the line reaches.

@@ -3,6 +3,8 @@
 #include "CVN_AngularLimitsModel.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+
 namespace CVN
 {
 AngularLimitsIteratorC::AngularLimitsIteratorC(AngularLimitsModelC* poModel) : m_poModel(poModel) {}
@@ -14,6 +16,11 @@ AngularLimitsModelC* AngularLimitsIteratorC::Model() const
         UTL_ASSERT_TEXT("pAngLimitModel");
     }
     return m_poModel;
+}
+
+size_t AngularLimitsIteratorC::Place() const
+{
+    return IsEmpty() ? 0 : std::min(m_nPosition, Model()->GetSectors().size() - 1);
 }
 
 bool AngularLimitsIteratorC::IsEmpty() const
@@ -30,12 +37,12 @@ unsigned short AngularLimitsIteratorC::GetItemCount() const
 
 bool AngularLimitsIteratorC::IsAtFirst() const
 {
-    return IsEmpty() || m_nPosition == 0;
+    return Place() == 0;
 }
 
 bool AngularLimitsIteratorC::IsAtLast() const
 {
-    return IsEmpty() || m_nPosition + 1 >= Model()->GetSectors().size();
+    return IsEmpty() || Place() + 1 == Model()->GetSectors().size();
 }
 
 bool AngularLimitsIteratorC::Next()
@@ -44,7 +51,7 @@ bool AngularLimitsIteratorC::Next()
     {
         return false;
     }
-    ++m_nPosition;
+    m_nPosition = Place() + 1;
     return true;
 }
 
@@ -54,7 +61,7 @@ bool AngularLimitsIteratorC::Previous()
     {
         return false;
     }
-    --m_nPosition;
+    m_nPosition = Place() - 1;
     return true;
 }
 
@@ -100,13 +107,13 @@ const StringC& AngularLimitsIteratorC::GetElementStr() const
     {
         return GUI::ListIteratorC::GetElementStr();
     }
-    return Model()->GetSectors()[m_nPosition].m_strName;
+    return Model()->GetSectors()[Place()].m_strName;
 }
 
 GUI::ListIteratorC* AngularLimitsIteratorC::Clone() const
 {
     auto* poClone = new AngularLimitsIteratorC(m_poModel);
-    poClone->m_nPosition = m_nPosition;
+    poClone->m_nPosition = Place();
     return poClone;
 }
 
@@ -116,6 +123,7 @@ bool AngularLimitsIteratorC::DeleteSelected()
     {
         return false;
     }
+    m_nPosition = Place();
     std::vector<AngularSectorC>& vecSectors = Model()->GetSectors();
     vecSectors.erase(vecSectors.begin() + static_cast<std::ptrdiff_t>(m_nPosition));
     if (m_nPosition > 0)
@@ -131,7 +139,7 @@ bool AngularLimitsIteratorC::GetCurrentSector(AngularSectorC& oSector) const
     {
         return false;
     }
-    oSector = Model()->GetSectors()[m_nPosition];
+    oSector = Model()->GetSectors()[Place()];
     return true;
 }
 } // namespace CVN

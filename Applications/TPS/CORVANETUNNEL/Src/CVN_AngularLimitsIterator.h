@@ -34,10 +34,13 @@ public:
 
     // False for an empty list.
     bool GetCurrentSector(AngularSectorC& oSector) const;
-    size_t GetPosition() const { return m_nPosition; }
+    size_t GetPosition() const { return Place(); }
 
 private:
     AngularLimitsModelC* Model() const;
+    // The position within the list as it stands: another iterator or the model may have
+    // shortened it beneath this one, which then stands on the last sector.
+    size_t Place() const;
 
     AngularLimitsModelC* m_poModel;
     size_t m_nPosition = 0;

@@ -11,7 +11,6 @@
 #include "TBL/SurveyModelC.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/SensorC.h"
-#include "TPI/SimulatedInstrumentC.h"
 #include "UTL/Report.h"
 
 namespace CVN
@@ -140,10 +139,20 @@ void MeasLimitsCtrlC::OnF5Pressed()
     }
     const CV::SetoutModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
     const KRT::ValueC oDirection = poModel == nullptr ? KRT::ValueC() : poModel->GetDouble(ITEM_ProfileDirection);
-    // Without the profile's direction the telescope keeps its horizontal reading.
-    const double dHz = oDirection.IsValid() ? TBL::ConvertHzAngle(oDirection.GetDbl())
-                                            : TPI::SimulatedInstrumentC::Instance().GetHz();
-    Position(dHz, m_poDialog->GetFocusedAngle(), true);
+    if (oDirection.IsValid())
+    {
+        Position(TBL::ConvertHzAngle(oDirection.GetDbl()), m_poDialog->GetFocusedAngle(), true);
+        return;
+    }
+    // Without the profile's direction the telescope keeps the horizontal reading the
+    // instrument measures, as F3 takes its vertical one; none, and it stays.
+    TPI::MeasDataC oRecord;
+    if (!TPI::Sensor()->MeasureAngles(oRecord))
+    {
+        GUI::AppC::ShowMessage(StringC(0, TBL::MeasurementC::TXT_PositioningFailed));
+        return;
+    }
+    Position(oRecord.m_dHz, m_poDialog->GetFocusedAngle(), true);
 }
 
 void MeasLimitsCtrlC::PositionToProfileDirection()

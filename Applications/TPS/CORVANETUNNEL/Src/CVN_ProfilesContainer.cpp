@@ -492,6 +492,12 @@ bool ProfilesContainerC::UpdateCrossSectionMeasured()
         spNode->SetStringlineId(spPoint->m_ulUniqueId);
         spNode->SetKind(1);
         spNode->SetSource(CV::ElementIdentityC::SD_MeasJob);
+        // A point without a height has no place in the section's height: the keys that
+        // step through the usable nodes pass over it.
+        if (!spPoint->m_oHeight.IsValid())
+        {
+            spNode->SetExtStatus(KRT::ALN_Vertical, KRT::EXT_Invalid);
+        }
         oSection.AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(spNode.Get()));
     }
     if (!oSection.SelectNode(CV::ElementIdentityC(spProfile->GetPoint(0)->m_ulUniqueId, CV::ElementIdentityC::SD_MeasJob)))

@@ -317,10 +317,12 @@ void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
         UpdatePlot();
     }
     poMapDialog->Redraw(REDRAW_Map);
+    // The keys go to the measured section's usable nodes: a point without offset or
+    // height, or outside the corridor, is passed over.
     const bool bPoints = static_cast<bool>(SelectedPoint(spProfiles));
-    const auto spProfile = spProfiles->GetSelectedProfile();
-    EnableFunctionKey(GUI::FKEY_F2, bPoints && spProfile->GetSelectedPointIndex() > 0);
-    EnableFunctionKey(GUI::FKEY_F3, bPoints && spProfile->GetSelectedPointIndex() + 1 < spProfile->GetPointCount());
+    const CV::CrossSectionC& oSection = *spProfiles->GetData()->m_spCrossSectionMeasured;
+    EnableFunctionKey(GUI::FKEY_F2, bPoints && !oSection.IsFirstSelected(true));
+    EnableFunctionKey(GUI::FKEY_F3, bPoints && !oSection.IsLastSelected(true));
     EnableFunctionKey(GUI::FKEY_F4, spProfiles->GetProfileCount() > 0 && !spProfiles->IsFirstProfile());
     EnableFunctionKey(GUI::FKEY_F5, spProfiles->GetProfileCount() > 0 && !spProfiles->IsLastProfile());
     GUI::AppC::UpdateFunctionKeys();
@@ -330,7 +332,15 @@ bool ProfilesEditorMapControllerC::StepNode(bool bNext)
 {
     const auto spProfiles = ActiveProfiles();
     const auto spProfile = spProfiles ? spProfiles->GetSelectedProfile() : ProfilesContainerC::ProfilePtrT();
-    if (!spProfile || !(bNext ? spProfile->SelectNextPoint() : spProfile->SelectPreviousPoint()))
+    if (!spProfile)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    CV::CrossSectionC& oSection = *spProfiles->GetData()->m_spCrossSectionMeasured;
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    if (!(bNext ? oSection.SelectNextNode(true) : oSection.SelectPrevNode(true)) || !oSection.GetSelectedNode(spNode) ||
+        !spNode || !spProfile->SelectPoint(spNode->GetStringlineId()))
     {
         return false;
     }

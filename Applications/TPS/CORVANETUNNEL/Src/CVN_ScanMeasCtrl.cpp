@@ -22,6 +22,7 @@
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbTableRecords.h"
+#include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PositionParamsC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -269,6 +270,12 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         {
             ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         }
+        // Another screen opened while the telescope goes on would store beneath it.
+        for (const unsigned short unKey : {GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F5,
+                                           GUI::FKEY_SHIFT_F6})
+        {
+            EnableFunctionKey(unKey, bPaused);
+        }
         SetKey(0, AT_Tunnel, TOK_Stop, true);
         SetKey(1, AT_Tunnel, bPaused ? TOK_Resume : TOK_Pause, true);
         // The scanning instrument's profile runs to its end.
@@ -301,6 +308,11 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
     }
     else if (poModel->HasState(SMC::SCAN_Ready))
     {
+        for (const unsigned short unKey : {GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F5,
+                                           GUI::FKEY_SHIFT_F6})
+        {
+            EnableFunctionKey(unKey, true);
+        }
         SetKey(0, AT_Tunnel, TOK_Start, true);
         SetKey(GUI::FKEY_SHIFT_F4, AT_Tunnel, TOK_TempInterval, true);
         ClearFunctionKey(GUI::FKEY_F2);
@@ -308,8 +320,61 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         SetKey(3, AT_Tunnel, TOK_Manual, true);
         ClearFunctionKey(GUI::FKEY_F5);
     }
+    if (GetController(CVN_CTRL_POSIT_VERTICAL) != nullptr)
+    {
+        DisableRunKeys();
+    }
     UpdateGeneralPageKey(*poModel);
     GUI::AppC::UpdateFunctionKeys();
+}
+
+void ScanMeasCtrlC::DisableRunKeys()
+{
+    if (GetDialogForPage(PAGE_General) == nullptr)
+    {
+        UTL_ASSERT_TEXT("pGeneralDlg");
+        return;
+    }
+    for (const unsigned short unKey : {GUI::FKEY_F1, GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
+    {
+        EnableFunctionKey(unKey, false);
+    }
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+bool ScanMeasCtrlC::StartVerticalPositioning(double dHz, double dV)
+{
+    const ScanModelC* poModel = GetScanModel();
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    if (GetController(CVN_CTRL_POSIT_VERTICAL) != nullptr)
+    {
+        UTL_ASSERT_TEXT("0==GetController(CVN_CTRL_POSIT_VERTICAL)");
+        RemoveController(CVN_CTRL_POSIT_VERTICAL);
+    }
+    DisableRunKeys();
+    if (!poModel->HasState(SMC::SCAN_StopRequest | SMC::SCAN_Paused))
+    {
+        auto* poPositioning = new TBL::PositTelescopeControllerC();
+        poPositioning->SetTargetHzV(dHz, dV);
+        if (AddController(CVN_CTRL_POSIT_VERTICAL, poPositioning, false))
+        {
+            if (SetActiveController(CVN_CTRL_POSIT_VERTICAL, true))
+            {
+                return true;
+            }
+            RemoveController(CVN_CTRL_POSIT_VERTICAL);
+        }
+        else
+        {
+            delete poPositioning;
+        }
+    }
+    UpdateFunctionKeys();
+    UTL_ASSERT_TEXT("false");
+    return false;
 }
 
 // The scan-area page has an F2 of its own (the area limit), which would hide the run's F2
@@ -574,6 +639,11 @@ void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     m_bChildClosing = true;
     TunnelMeasControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
     m_bChildClosing = false;
+    if (lCtrlId == CVN_CTRL_POSIT_VERTICAL)
+    {
+        RemoveController(CVN_CTRL_POSIT_VERTICAL);
+        UpdateFunctionKeys();
+    }
     if (lCtrlId == CVN_CTRL_TEMP_INTERVAL)
     {
         RemoveController(CVN_CTRL_TEMP_INTERVAL);
@@ -673,6 +743,15 @@ void ScanMeasCtrlC::OnScanChanged(long lCode, long lArgument)
     if (lCode == SMC::SCANEV_Complete || lCode == SMC::SCANEV_Stopped)
     {
         EndScan(lCode, lArgument == STOP_JobRefused);
+    }
+    else if (lCode == SMC::SCANEV_FirstFreeTarget)
+    {
+        double dHz = 0.0;
+        double dV = 0.0;
+        if (ComputeFirstFreeTarget(dHz, dV))
+        {
+            StartVerticalPositioning(dHz, dV);
+        }
     }
     else if (lCode == SMC::SCANEV_NextInstrumentProfile && !StartProfileScanningKS())
     {
@@ -797,6 +876,13 @@ void ScanMeasCtrlC::GoToNextTarget(bool bRepeat)
         {
             bFound = ComputeFirstFreeTarget(dHz, dV);
             poModel->SetNewStart(false);
+        }
+        else if (double dTelescope = 0.0; !ReadTelescopeZenith(dTelescope))
+        {
+            // The run steps on from where the telescope points: without its reading it holds.
+            GUI::AppC::ShowMessage(StringC(0, TXT_PositioningFailed));
+            poModel->SetState(SMC::SCAN_Paused, 0);
+            return;
         }
         else
         {

@@ -18,6 +18,7 @@ class AngularSectorC;
 class ScanMeasCtrlC : public TunnelMeasControllerC
 {
 public:
+    static constexpr long CVN_CTRL_POSIT_VERTICAL = 2103;
     static constexpr long CVN_CTRL_TEMP_INTERVAL = 2104;
     static constexpr long CVN_CTRL_SCANNING_INSTRUMENT = 2106;
     // The argument of SCANEV_Stopped when the job refused a point of the run.
@@ -111,6 +112,10 @@ public:
     // The targets of a profile without a design for the scanning instrument: a circle of
     // 10 m round the instrument, as far as its base and the sectors let it see.
     bool CreateStationProfileCircle();
+    // The telescope turned to a free run's first target before the run starts (controller
+    // 2103), the keys F1 to F5 off until it closes; false when a held or stopping scan
+    // keeps the telescope where it is.
+    bool StartVerticalPositioning(double dHz, double dV);
     // The next profile scanned in one run by the scanning instrument (controller 2106).
     bool StartProfileScanningKS();
     // Its profile done (CONT): the points go to the job and the next profile follows,
@@ -136,6 +141,9 @@ private:
     // The horizontal reading along the profile's bearing (315).
     static bool ProfileHz(double& dHz);
     bool TakeFreeTarget(double dV, double& dHz, double& dOutV);
+    // The zenith the instrument measures where the telescope points; false without one
+    // (a disconnected instrument).
+    static bool ReadTelescopeZenith(double& dV);
     long GetTaskKind() const;
     void AttachObservers();
     void UpdateGeneralPageKey(const ScanModelC& oModel);
@@ -149,6 +157,9 @@ private:
     void EndScan(long lCode, bool bJobRefused);
     // A profile is with the scanning instrument (controller 2106).
     bool IsInstrumentScanning() const;
+    // F1 to F5 off while the telescope turns for the free run (controller 2103); the key
+    // update gives them back once it has closed.
+    void DisableRunKeys();
     // The run goes on: the scanning instrument with the profile it stands on, else the
     // target under way.
     void ResumeScan();

@@ -17,13 +17,17 @@
 #include "CVN_TunnelData.h"
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CV_ConfigContainer.h"
+#include "CV_RoadStringline.h"
+#include "CV_SetoutMethod.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TpsInformation.h"
-#include "TPI/SimulatedInstrumentC.h"
+#include "TPI/MeasDataC.h"
+#include "TPI/SensorC.h"
 #include "MAT/Angle.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -472,23 +476,37 @@ bool ScanMeasCtrlC::ComputeNextScanChainage(KRT::ChainageC& oNext)
         oNext = oBack;
         return true;
     }
+    // Profiles lie at distances along the centreline: across a station equation the shown
+    // chainages jump, the tunnel does not.
+    CV::RoadDesignS oDesign;
+    const CV::RoadStringlineC* poCentreline =
+        CV::GetRoadDesign(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel(), oDesign) ? oDesign.poCentreline
+                                                                                                   : nullptr;
+    KRT::ValueC oBackAt;
+    KRT::ValueC oFwdAt;
+    KRT::ValueC oCurrentAt;
+    KRT::ValueC oScanAt;
+    if (poCentreline == nullptr || !poCentreline->GetDistance(oBack, oBackAt) || !poCentreline->GetDistance(oFwd, oFwdAt) ||
+        !poCentreline->GetDistance(oCurrent, oCurrentAt) || !poCentreline->GetDistance(oScan, oScanAt))
+    {
+        return false;
+    }
     const KRT::ValueC oInterval =
-        poModel->GetDouble(oCurrent.GetDbl() < oScan.GetDbl() ? MVI_ScanBackInterval : MVI_ScanFwdInterval);
+        poModel->GetDouble(oCurrentAt.GetDbl() < oScanAt.GetDbl() ? MVI_ScanBackInterval : MVI_ScanFwdInterval);
     // An interval of nothing would scan the same profile for ever.
     if (!oInterval.IsValid() || !(oInterval.GetDbl() > 0.0))
     {
         return false;
     }
-    const bool bDescending = oBack.GetDbl() > oFwd.GetDbl();
-    const double dNext = oCurrent.GetDbl() + (bDescending ? -oInterval.GetDbl() : oInterval.GetDbl());
-    const double dLow = std::min(oBack.GetDbl(), oFwd.GetDbl());
-    const double dHigh = std::max(oBack.GetDbl(), oFwd.GetDbl());
+    const bool bDescending = oBackAt.GetDbl() > oFwdAt.GetDbl();
+    const double dNext = oCurrentAt.GetDbl() + (bDescending ? -oInterval.GetDbl() : oInterval.GetDbl());
+    const double dLow = std::min(oBackAt.GetDbl(), oFwdAt.GetDbl());
+    const double dHigh = std::max(oBackAt.GetDbl(), oFwdAt.GetDbl());
     if (dNext < dLow - CHAINAGE_Tolerance || dNext > dHigh + CHAINAGE_Tolerance)
     {
         return false;
     }
-    oNext = KRT::ChainageC(dNext);
-    return true;
+    return poCentreline->GetChainage(KRT::ValueC(std::clamp(dNext, dLow, dHigh)), oNext);
 }
 
 bool ScanMeasCtrlC::AdvanceScanChainage()
@@ -570,11 +588,24 @@ bool ScanMeasCtrlC::ComputeFirstFreeTarget(double& dHz, double& dV)
     return TakeFreeTarget(MAT::AdjustAngle(*oStart) - SECTOR_EndTolerance, dHz, dV);
 }
 
+bool ScanMeasCtrlC::ReadTelescopeZenith(double& dV)
+{
+    TPI::MeasDataC oRecord;
+    if (!TPI::Sensor()->MeasureAngles(oRecord) || !oRecord.IsVerticalAngleValid())
+    {
+        return false;
+    }
+    dV = oRecord.m_dV;
+    return true;
+}
+
 bool ScanMeasCtrlC::ComputeNextFreeTarget(double& dHz, double& dV)
 {
     ScanModelC* poModel = GetScanModel();
+    double dTelescope = 0.0;
     double dNext = 0.0;
-    if (poModel == nullptr || !ComputeNextFreeZenith(TPI::SimulatedInstrumentC::Instance().GetV(), poModel->GetCurrentLimit(), dNext))
+    if (poModel == nullptr || !ReadTelescopeZenith(dTelescope) ||
+        !ComputeNextFreeZenith(dTelescope, poModel->GetCurrentLimit(), dNext))
     {
         return false;
     }
@@ -583,7 +614,8 @@ bool ScanMeasCtrlC::ComputeNextFreeTarget(double& dHz, double& dV)
 
 bool ScanMeasCtrlC::ComputeFreeTargetAtTelescope(double& dHz, double& dV)
 {
-    return TakeFreeTarget(TPI::SimulatedInstrumentC::Instance().GetV(), dHz, dV);
+    double dTelescope = 0.0;
+    return ReadTelescopeZenith(dTelescope) && TakeFreeTarget(dTelescope, dHz, dV);
 }
 
 bool ScanMeasCtrlC::ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext)
