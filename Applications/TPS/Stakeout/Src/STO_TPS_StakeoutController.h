@@ -127,6 +127,8 @@ public:
     TpsStakeoutModelC* GetStakeModel() const;
     // The telescope follows to the point to stake when the settings ask for it.
     void AutoPosition();
+    // The settings' measuring sequence: F1 measures the prism and stores it in one go.
+    virtual bool IsMeasSequenceUsed() const;
 
 private:
     void SetupKeys();
@@ -141,8 +143,6 @@ private:
                     const ABL::PointStoreC::RecordsWriterT& fnRecords);
     void LeaveManualPoint();
     void Position(bool bBoth);
-    // The settings' measuring sequence: F1 measures the prism and stores it in one go.
-    bool IsMeasSequenceUsed() const;
     void MeasureAndStore();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
