@@ -19,6 +19,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/InfoMessage.h"
 #include "STO_DiffCheckController.h"
+#include "STO_StakeoutDialog.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbGenericResultC.h"
@@ -295,6 +296,16 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
         EXPECT_EQ(oCase.bOffset, poPage->GetCtrl(PageT::LINE_Offset) != nullptr);
         EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_MeasHeight));
     }
+    // Laid out again, the page carries its own help, in either stake mode.
+    for (const long lStakeMode : {0L, 1L})
+    {
+        SCOPED_TRACE(lStakeMode);
+        m_poConfig->SetStakeMode(lStakeMode);
+        poPage->SetHelpId(STO::StakeoutDialogC::HELP_StakePage);
+        poPage->LayoutControls();
+        EXPECT_EQ(448, poPage->GetHelpId());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
     m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_TO_LINE);
     // The design height of height mode 2 shown, not typed, with the framework told to use it.
     m_poConfig->SetHeightMode(2);
