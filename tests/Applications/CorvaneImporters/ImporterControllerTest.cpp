@@ -311,15 +311,33 @@ TEST_F(ImporterControllerTest, LayersGetNamesTheJobTakesAndLayersWithoutLinesAre
 
 TEST_F(ImporterControllerTest, ARailLayerStaysOnlyWithARoleAssigned)
 {
-    CNV::LayerVector vecLayers = {Layer(L"Track"), Layer(L"Spare")};
-    for (CNV::LayerElmC& oLayer : vecLayers)
+    // Each layer with one role of its only line, the last with none: any of the four
+    // roles keeps the layer, as the layers page counts its line.
+    using SetterT = void (CNV::LayerElmC::*)(const CNV::AlignmentRef&);
+    const std::vector<std::pair<const wchar_t*, SetterT>> vecRoles = {
+        {L"Centreline", &CNV::LayerElmC::SetCenterline},
+        {L"Chainage", &CNV::LayerElmC::SetChainageCenterline},
+        {L"Left", &CNV::LayerElmC::SetLeftRail},
+        {L"Right", &CNV::LayerElmC::SetRightRail},
+        {L"Spare", nullptr}};
+    CNV::LayerVector vecLayers;
+    for (const auto& [pszName, pfnSet] : vecRoles)
     {
+        CNV::LayerElmC oLayer = Layer(pszName);
         oLayer.SetRail(true);
+        if (pfnSet != nullptr)
+        {
+            (oLayer.*pfnSet)(oLayer.AlignmentCollection[0]);
+        }
+        vecLayers.push_back(oLayer);
     }
-    vecLayers[0].SetLeftRail(vecLayers[0].AlignmentCollection[0]);
     Ctrl::PrepareLayers(vecLayers);
-    EXPECT_TRUE(vecLayers[0].IsSelected());
-    EXPECT_FALSE(vecLayers[1].IsSelected());
+    for (const CNV::LayerElmC& oLayer : vecLayers)
+    {
+        SCOPED_TRACE(oLayer.GetName().ToUtf8());
+        EXPECT_EQ(oLayer.GetName() != StringC(L"Spare"), oLayer.IsSelected());
+        EXPECT_EQ(oLayer.GetActiveCount() != 0, oLayer.IsSelected());
+    }
 }
 
 TEST_F(ImporterControllerTest, AHundredthLongNameWithOnePrefixKeepsNumber99)

@@ -295,4 +295,29 @@ TEST_F(LandXmlReaderTest, LongArcsAreReadAsEqualShorterArcsFromStartToEnd)
         }
     }
 }
+// Some programs put a word before a point list's numbers; the list starts at its first number.
+TEST_F(LandXmlReaderTest, AnIrregularLinesPointListStartsAtItsFirstNumber)
+{
+    const char* aLists[] = {"<PntList2D>2010 1000 2011 1015 2010 1030</PntList2D>",
+                            "<PntList2D>points: 2010 1000 2011 1015 2010 1030</PntList2D>",
+                            "<PntList3D>north east height\t2010 1000 5 2011 1015 5.5 2010 1030 6</PntList3D>"};
+    for (const char* pszList : aLists)
+    {
+        SCOPED_TRACE(pszList);
+        m_vecAlignments.clear();
+        m_vecLayers.clear();
+        Parse(Design(TestSupport::METRIC, std::string(" <Alignment name=\"X\" length=\"30\" staStart=\"0\"><CoordGeom>"
+                                                      "<IrregularLine><Start>2010 1000</Start><End>2010 1030</End>") +
+                                              pszList + "</IrregularLine></CoordGeom></Alignment>\r\n"));
+        const CNV::AlignmentRef spLine = CNV::FindAlignment(StringC(L"X"), m_vecAlignments);
+        ASSERT_TRUE(spLine);
+        const auto* pIrregular = dynamic_cast<const GMP::MultipointCurveC*>(spLine->GetPath(0)->GetSegment(0));
+        ASSERT_NE(pIrregular, nullptr);
+        ASSERT_EQ(pIrregular->GetPointCount(), 1u);
+        GMP::Point3DC oMiddle;
+        pIrregular->GetPoint(0, oMiddle);
+        EXPECT_DOUBLE_EQ(oMiddle.GetX(), 1015.0);
+        EXPECT_DOUBLE_EQ(oMiddle.GetY(), 2011.0);
+    }
+}
 } // namespace

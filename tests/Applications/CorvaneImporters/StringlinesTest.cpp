@@ -351,7 +351,7 @@ TEST_F(StringlinesTest, ANewNameMustBeOneTheDesignCanTake)
         long lMessage; // 0: accepted
     } aCases[] = {
         {L"le", 0},         {L"Kerb", 8658},       {L" Kerb ", 8658}, {L" LE", 8658},
-        {L"Left  edge", 8659}, {L"", 8660},           {L" \t ", 8660},  {L"Left edge", 0},
+        {L"Left  edge", 8659}, {L"", 8662},           {L" \t ", 8662},  {L"Left edge", 0},
     };
     for (const auto& oCase : aCases)
     {

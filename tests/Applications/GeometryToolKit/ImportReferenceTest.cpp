@@ -378,11 +378,11 @@ TEST_F(ImportReferenceTest, PwkFilesAreImportedWithOrWithoutTheirProfile)
 
 TEST_F(ImportReferenceTest, NothingToImportIsRefusedAndTheDialogStays)
 {
-    // A device without jobs: no job, the none text, no reference.
+    // A device without jobs: no job, no coordinate system, no reference.
     m_poModel->m_eDevice = Info::eUSB;
     m_poModel->m_strJobName = StringC();
     GTK::GtkImportReferenceControllerC& oImport = Start();
-    EXPECT_EQ("<None>", Shown(Dialog::LINE_CoordSys));
+    EXPECT_EQ("none", Shown(Dialog::LINE_CoordSys));
     EXPECT_EQ("<None>", Shown(Dialog::LINE_Reference));
     EXPECT_FALSE(ImportDialog().IsReferenceSelected());
     oImport.OnF1Pressed();
@@ -420,10 +420,15 @@ TEST_F(ImportReferenceTest, SwitchingToPwkAndBackRestoresTheJobLines)
               LineIds());
     EXPECT_EQ(1, m_poModel->m_nJobListKind);
     EXPECT_EQ("DemoRoad", Shown(Dialog::LINE_RoadJob));
-    EXPECT_EQ("<None>", Shown(Dialog::LINE_CoordSys));
+    EXPECT_EQ("none", Shown(Dialog::LINE_CoordSys)) << "a job without a coordinate system";
+    // The fourth source lists the rail jobs, and only them.
+    MakeJob(LOCAL, L"Track", ODM::DbJobC::JSK_Corvane_Rail, 0, L"", {L"Rail"});
     ChooseSource(GTK::DSC_RoadJobAlt);
-    EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Tunnel, m_poModel->m_nJobListKind) << "the tunnel job source lists tunnel jobs";
-    EXPECT_FALSE(ImportDialog().IsReferenceSelected()) << "no tunnel job";
+    EXPECT_EQ("Rail job", Shown(Dialog::LINE_Source));
+    EXPECT_EQ(ODM::DbJobC::JSK_Corvane_Rail, m_poModel->m_nJobListKind);
+    EXPECT_EQ("Track", Shown(Dialog::LINE_RoadJobAlt));
+    EXPECT_EQ("Rail", Shown(Dialog::LINE_Reference));
+    EXPECT_TRUE(ImportDialog().IsReferenceSelected());
     ChooseSource(GTK::DSC_Job);
     EXPECT_EQ(vecJobLayout, LineIds());
     EXPECT_EQ(0, m_poModel->m_nJobListKind);

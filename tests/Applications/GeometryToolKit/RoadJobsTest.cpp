@@ -297,7 +297,10 @@ TEST_F(RoadJobsTest, TheTitleAndF6FollowTheDevicesThere)
     Info::Instance()->SetAvailableDevices({LOCAL});
     Mgmt& oOnlyLocal = Open();
     EXPECT_EQ("Road jobs Local memory", oOnlyLocal.GetTitle().ToUtf8());
-    EXPECT_EQ(StringC(L"-"), KeyText(oOnlyLocal, 5)) << "F6 keeps its caption";
+    EXPECT_EQ(StringC(0, 7272), KeyText(oOnlyLocal, 5)) << "F6 names the local memory it stays on";
+    oOnlyLocal.OnF6Pressed();
+    EXPECT_EQ("Road jobs Local memory", oOnlyLocal.GetTitle().ToUtf8());
+    EXPECT_EQ(StringC(0, 7272), KeyText(oOnlyLocal, 5));
     oOnlyLocal.OnShiftF6Pressed();
     Dispatch();
     m_poLine.reset();
@@ -348,7 +351,7 @@ TEST_F(RoadJobsTest, DeletingAsksFirstAndTheKeysGoWithTheLastJob)
     oMgmt.OnF4Pressed();
     ASSERT_EQ(1u, m_vecBoxes.size());
     EXPECT_EQ(ABL::MessageC::MSG_DeleteAsk, m_vecBoxes[0].first);
-    EXPECT_EQ("Delete Road job Card Road?", m_vecBoxes[0].second);
+    EXPECT_EQ("Delete the job Card Road?", m_vecBoxes[0].second);
     EXPECT_TRUE(Exists(SD, L"Card Road"));
     m_vecAnswers = {KEY_Confirm};
     oMgmt.OnF4Pressed();

@@ -93,8 +93,9 @@ TEST_F(ToolkitDemoHostTest, TheRoadJobPickerEditsDemoRoadAndTheImportStoresItsCe
     ASSERT_LT(9u, vImport.size());
     EXPECT_EQ("Choose a reference", vImport[3].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Import reference", vImport[4].get<std::string>("screen.dialog.title"));
-    EXPECT_EQ((std::vector<std::string>{"Job", "", "PickerMeas", "<None>", "", ""}), Values(vImport[4]));
-    EXPECT_EQ((std::vector<std::string>{"Road job", "", "DemoRoad", "<None>", "", "CL"}), Values(vImport[5]));
+    // Jobs without a coordinate system say so with "none".
+    EXPECT_EQ((std::vector<std::string>{"Job", "", "PickerMeas", "none", "", ""}), Values(vImport[4]));
+    EXPECT_EQ((std::vector<std::string>{"Road job", "", "DemoRoad", "none", "", "CL"}), Values(vImport[5]));
     const Tree& oBox = vImport[9];
     EXPECT_EQ(8095, oBox.get<long>("screen.box.number"));
     const Tree& oList = vImport[10];

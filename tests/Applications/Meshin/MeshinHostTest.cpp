@@ -58,19 +58,21 @@ TEST_F(MeshinHostTest, TheDemoWalkImportsTheTerrainAndRefusesItsNameAgain)
     EXPECT_EQ(8651, vecBoxes[1].first);
 
     const fs::path oJob = m_oDir / "data" / "SDCard" / "demo-terrain.tdb";
-    EXPECT_EQ(std::vector<std::string>{"demo-terrain|Meshin|4"},
-              HostJobFile::Query(oJob, "SELECT name, creator, sub_kind FROM job_header"));
+    // The job records the importer that made it and its version.
+    EXPECT_EQ(std::vector<std::string>{"demo-terrain|Meshin|v1.0.0|4"},
+              HostJobFile::Query(oJob, "SELECT name, creator, description, sub_kind FROM job_header"));
     EXPECT_EQ((std::vector<std::string>{"BASE", "TOPO"}),
               HostJobFile::Query(oJob, "SELECT name FROM features WHERE type = 15 ORDER BY name"));
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "Meshin.log"));
 }
 
-// F2 opens the settings on their DXF page, which carries its own help number.
-TEST_F(MeshinHostTest, TheDxfSettingsPageCarriesItsHelpNumber)
+// The main page and, behind F2, the settings' DXF page carry their own help numbers.
+TEST_F(MeshinHostTest, TheMainPageAndTheDxfSettingsPageCarryTheirHelpNumbers)
 {
     std::ofstream(m_oDir / "keys") << "F2\nESC\nESC\n";
     const std::vector<Tree> vecScreens = Walk((m_oDir / "keys").string());
     ASSERT_GE(vecScreens.size(), 2u);
+    EXPECT_EQ(619, vecScreens[0].get<long>("screen.dialog.help.id", 0));
     ASSERT_EQ("F2", vecScreens[1].get<std::string>("command"));
     ASSERT_EQ(1u, vecScreens[1].get_child("screen.tabs").size());
     EXPECT_EQ("DXF", vecScreens[1].get_child("screen.tabs").front().second.get<std::string>("title"));

@@ -15,6 +15,7 @@
 #include "GTK_ReferenceGeometry.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/DistanceUnit.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbPointS.h"
 
@@ -195,16 +196,21 @@ TEST_F(DefineQuicklineTest, ALineThatCannotBeMadeIsSaidAndNothingStored)
         const char* pszCase;
         ODM::DbObjectC oStart;
         ODM::DbObjectC oEnd;
+        GUI::DistanceUnitE eUnit;
         const char* pszText;
     } aRows[] = {
-        {"no end point", oA, ODM::DbObjectC(), "Choose the start point and the end point."},
-        {"the same point", oA, oA, "The start and end point must be different points."},
-        {"0.5 mm apart", oA, oNear, "The points lie closer together than 0.001."},
+        {"no end point", oA, ODM::DbObjectC(), GUI::DU_Metre, "Choose the start point and the end point."},
+        {"the same point", oA, oA, GUI::DU_Metre, "The start and end point must be different points."},
+        {"0.5 mm apart", oA, oNear, GUI::DU_Metre, "The points lie closer together than 0.001."},
+        // The shortest line in the surveyor's unit: 0.001 m is 0.00328 ft.
+        {"0.5 mm apart in feet", oA, oNear, GUI::DU_InternationalFoot, "The points lie closer together than 0.003."},
     };
+    const GUI::DistanceUnitE eUnit = GUI::GetDistanceUnit();
     for (const auto& oRow : aRows)
     {
         SCOPED_TRACE(oRow.pszCase);
         m_vecTexts.clear();
+        GUI::SetDistanceUnit(oRow.eUnit);
         Choose(oRow.oStart, oRow.oEnd);
         EXPECT_TRUE(Page().GetDistanceCtrl()->GetDistanceInputCtrl()->IsEmpty());
         Press(GUI::KeyC::Function(GUI::FKEY_F1));
@@ -212,6 +218,7 @@ TEST_F(DefineQuicklineTest, ALineThatCannotBeMadeIsSaidAndNothingStored)
         EXPECT_EQ(oRow.pszText, m_vecTexts[0]);
         EXPECT_EQ(App::CTL_DEFINE_QUICKLINE, ActiveId());
     }
+    GUI::SetDistanceUnit(eUnit);
     EXPECT_TRUE(m_poJob->FindFeatures().empty());
 }
 

@@ -232,6 +232,15 @@ TEST_F(DefinitionPagesTest, TheCurveIncrementIsOfferedByTaskAndBothBoxes)
         EXPECT_EQ(oRow.bUse && oRow.bDifferent, bDifferent);
         StopRunning();
     }
+    // The increments lie within 0.01 and 1000 m; a radius limit of 2000 m is a radius.
+    OpenStep(2, App::CTL_DEFINE_POINT);
+    for (const long lId : {Point::LINE_Increment, Point::LINE_CurveIncrement})
+    {
+        EXPECT_FALSE(Number(PointPage(), lId)->SetValue(1000.01)) << lId;
+        EXPECT_FALSE(Number(PointPage(), lId)->SetValue(0.009)) << lId;
+    }
+    EXPECT_TRUE(Number(PointPage(), Point::LINE_RadiusLimit)->SetValue(2000.0));
+    StopRunning();
 }
 
 TEST_F(DefinitionPagesTest, SegmentEndsAndTheDesignHeightPresetOnlyGoingForward)

@@ -3,7 +3,11 @@
 // sign of design minus measured, and its keys handed to the owner.
 #include "DefineLineFixture.h"
 #include "SAO_LineMapController.h"
+#include "REF_ConfigModel.h"
 
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/CurrentDtm.h"
+#include "ABLMap/DbDtmLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABLMap/MapDialogC.h"
 #include "GUI/FunctionKeyI.h"
@@ -140,5 +144,33 @@ TEST_F(LineMapTest, TheLineOfAFeatureAndNoneForANullKey)
     m_poMap->SetLine(ODM::DbObjectC());
     EXPECT_EQ(0u, Layer(SaoLineMapControllerC::LID_LINE).GetDrawingCount());
     EXPECT_EQ("", RefLineTest::Reports());
+}
+// With heights from a terrain model the map shows the model the heights come from, not
+// every model of the DTM job; without a current model it shows them all.
+TEST_F(LineMapTest, WithHeightsFromATerrainModelTheMapShowsThatModelOnly)
+{
+    ODM::DbDatabaseC oDtmJob(&m_oConnection);
+    oDtmJob.OpenJob(StringC(L"Ground"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DtmJob, &oDtmJob, oDtmJob.GetJobInfo(),
+                                           ABL::AppSystemInfoC::eLocalMemory);
+    REF::ConfigModelC* poConfig = Model().GetConfigModel();
+    const long lHeightMode = poConfig->GetHeightMode();
+    poConfig->SetHeightMode(4);
+    for (const unsigned long ulCurrent : {0UL, 42UL})
+    {
+        SCOPED_TRACE(ulCurrent);
+        ABL::SetCurrentDtmObjectId(ulCurrent);
+        SaoLineMapControllerC oMap(3, &Model(), true, true, -1, -1);
+        auto* poLayer = dynamic_cast<ABL::DbDtmLayerC*>(oMap.GetMapDialog()->GetLayer(SaoLineMapControllerC::LID_DTM));
+        ASSERT_NE(nullptr, poLayer);
+        EXPECT_EQ(ulCurrent != 0, poLayer->GetFeatureFilter()->IsActive());
+        if (ulCurrent != 0)
+        {
+            EXPECT_EQ(std::vector<unsigned long>{ulCurrent}, poLayer->GetFeatureFilter()->GetIds());
+        }
+    }
+    ABL::SetCurrentDtmObjectId(0);
+    poConfig->SetHeightMode(lHeightMode);
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DtmJob);
 }
 } // namespace

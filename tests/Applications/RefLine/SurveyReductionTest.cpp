@@ -810,6 +810,28 @@ TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
         EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineGrade(), 1e-12);
     }
 }
+// A job that refuses the settings record: the reference line's own report says so, and
+// no record is left behind.
+TEST_F(SurveyResultTest, ASettingsRecordTheJobRefusesIsReportedUnderItsOwnNumber)
+{
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
+    m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_TO_LINE);
+    ABL::DbTransactionGuardC oTransaction(1, 0);
+    const ODM::DbObjectC oApplication = m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, 10012));
+    oTransaction.Commit();
+    std::vector<std::pair<long, long>> vecBoxes;
+    GUI::AppManagerC::Instance().SetModalAnswer([&vecBoxes](const GUI::MessageDialogC& oBox) {
+        vecBoxes.emplace_back(oBox.GetMessageKind(), oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>();
+    });
+    ODM::DbFaultC::FailAt("SetField", 2);
+    EXPECT_FALSE(REF::CreateDbApplSettings(oApplication, m_poModel));
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{1, 10010001}}), vecBoxes);
+    EXPECT_TRUE(m_poJob->FindRecord(oApplication, "RefLineApplSettings").IsNull());
+    UTL::ClearAssertionReports();
+}
+
 // A single straight whose ends have no heights has no grade to give: level is written.
 TEST_F(SurveyResultTest, ALineWithoutHeightsIsWrittenLevel)
 {

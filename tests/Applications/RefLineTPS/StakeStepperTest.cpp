@@ -295,11 +295,15 @@ TEST_F(StakeStepperTest, TheLineOfAnotherJobIsLoadedAfreshThoughItsIdIsTheSame)
 
 TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
 {
-    // The line as the stepper keeps it: a straight with a crest curve between two grades.
+    // The line as the stepper keeps it: a straight in plan, jointed at 30 m where a crest
+    // curve between two grades begins.
     KRT::StringlineC* poLine = new KRT::StringlineC();
-    GMP::LineC oPlan;
-    oPlan.Create(GMP::Point3DC(1000.0, 2000.0, 0.0), GMP::Point3DC(1100.0, 2000.0, 0.0));
-    poLine->AddHorizontalElement(oPlan);
+    GMP::LineC oPlanIn;
+    oPlanIn.Create(GMP::Point3DC(1000.0, 2000.0, 0.0), GMP::Point3DC(1030.0, 2000.0, 0.0));
+    GMP::LineC oPlanOut;
+    oPlanOut.Create(GMP::Point3DC(1030.0, 2000.0, 0.0), GMP::Point3DC(1100.0, 2000.0, 0.0));
+    poLine->AddHorizontalElement(oPlanIn);
+    poLine->AddHorizontalElement(oPlanOut);
     GMP::LineC oUp;
     oUp.Create(GMP::Point3DC(0.0, 100.0, 0.0), GMP::Point3DC(30.0, 101.5, 0.0));
     GMP::Parabola2C oCrest;
@@ -313,30 +317,42 @@ TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
     long lLineId = 0;
     m_poModel->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
     oKept = {REF::LinePtrT(poLine), m_poModel->GetJobHelper()->GetDatabase()->GetJobPath(), static_cast<unsigned long>(lLineId)};
-    Options(false, true, false, false, false, false);
-    m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 20.0);
+    constexpr long ON = RefStakeoutControllerC::DPT_ON_STRAIGHT;
+    constexpr long HIGH = RefStakeoutControllerC::DPT_HIGH_POINT;
     struct CaseS
     {
+        const char* pszName;
+        bool bJoints;
+        double dIncrement;
         double dFrom;
         double dReached;
+        long lHzType;
         long lVtType;
         long lNextHzType;
         long lNextVtType;
         double dNextDistance;
     };
-    // Where a vertical curve ends and a grade begins, the curve's end names the point.
+    // After a stop the record names the point the next step stops at: one before the target.
     const CaseS aoCases[] = {
-        {25.0, 30.0, RefStakeoutControllerC::DPT_CURVE_START, 1, RefStakeoutControllerC::DPT_HIGH_POINT, 20.0},
-        {45.0, 50.0, RefStakeoutControllerC::DPT_HIGH_POINT, 1, RefStakeoutControllerC::DPT_CURVE_END, 20.0},
-        {65.0, 70.0, RefStakeoutControllerC::DPT_CURVE_END, RefStakeoutControllerC::DPT_END, 1, 30.0},
+        {"the high point beyond the target", false, 20.0, 25.0, 30.0, ON, RefStakeoutControllerC::DPT_CURVE_START, 1, 1, 0.0},
+        {"the high point before the target", false, 50.0, 25.0, 30.0, ON, RefStakeoutControllerC::DPT_CURVE_START, 1, HIGH, 20.0},
+        {"the curve's end beyond the target", false, 20.0, 45.0, 50.0, ON, HIGH, 1, 1, 0.0},
+        {"the curve's end before the target", false, 50.0, 45.0, 50.0, ON, HIGH, 1, RefStakeoutControllerC::DPT_CURVE_END, 20.0},
+        // Where a vertical curve ends and a grade begins, the later point names the place.
+        {"the grade after the curve", false, 50.0, 65.0, 70.0, ON, RefStakeoutControllerC::DPT_STRAIGHT_JOINT,
+         RefStakeoutControllerC::DPT_END, 1, 30.0},
+        // A horizontal joint keeps its class before the vertical points at its place.
+        {"a joint where the curve begins", true, 20.0, 25.0, 30.0, RefStakeoutControllerC::DPT_STRAIGHT_JOINT, ON, 1, 1, 0.0},
     };
     for (const CaseS& oCase : aoCases)
     {
-        SCOPED_TRACE(oCase.dFrom);
+        SCOPED_TRACE(oCase.pszName);
+        Options(oCase.bJoints, true, false, false, false, false);
+        m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, oCase.dIncrement);
         Define(oCase.dFrom);
         const REF::StakeStepS oStep = Step(true);
         EXPECT_NEAR(oCase.dReached, Defined(), 1e-6);
-        EXPECT_EQ(RefStakeoutControllerC::DPT_ON_STRAIGHT, Type(RefLineModelC::MI_DESIGN_POINT_TYPE));
+        EXPECT_EQ(oCase.lHzType, Type(RefLineModelC::MI_DESIGN_POINT_TYPE));
         EXPECT_EQ(oCase.lVtType, Type(RefLineModelC::MI_DESIGN_POINT_VERT_TYPE));
         EXPECT_EQ(oCase.lNextHzType, oStep.lHzType);
         EXPECT_EQ(oCase.lNextVtType, oStep.lVtType);

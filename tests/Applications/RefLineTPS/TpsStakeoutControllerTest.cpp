@@ -19,6 +19,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/InfoMessage.h"
 #include "STO_DiffCheckController.h"
+#include "STO_StakeoutDialog.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbGenericResultC.h"
@@ -295,6 +296,16 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
         EXPECT_EQ(oCase.bOffset, poPage->GetCtrl(PageT::LINE_Offset) != nullptr);
         EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_MeasHeight));
     }
+    // Laid out again, the page carries its own help, in either stake mode.
+    for (const long lStakeMode : {0L, 1L})
+    {
+        SCOPED_TRACE(lStakeMode);
+        m_poConfig->SetStakeMode(lStakeMode);
+        poPage->SetHelpId(STO::StakeoutDialogC::HELP_StakePage);
+        poPage->LayoutControls();
+        EXPECT_EQ(448, poPage->GetHelpId());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
     m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_TO_LINE);
     // The design height of height mode 2 shown, not typed, with the framework told to use it.
     m_poConfig->SetHeightMode(2);
@@ -509,14 +520,14 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_EQ(1u, Points());
     EXPECT_EQ("30.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
     EXPECT_EQ(nullptr, m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_Results));
-    m_poConfig->SetMeasSequenceUse(STO::YES);
+    m_poConfig->SetOption132(STO::YES);
     TPI::SimulatedInstrumentC::Instance().SetPrism({1030.0, 2001.5, 100.0}, 0.0F);
     m_poStakeoutController->OnF1Pressed();
     GUI::AppManagerC::Instance().AdvanceClock(10000);
     EXPECT_EQ(2u, Points());
     EXPECT_EQ("40.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
-    m_poConfig->SetMeasSequenceUse(STO::NO);
+    m_poConfig->SetOption132(STO::NO);
 
     m_poConfig->SetGeneralFlag4(1);
     Measure(1040.0, 2001.5);
@@ -540,6 +551,41 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_FALSE(m_poStakeoutController->ShowStakeResults()) << "shown once";
     UTL::ClearAssertionReports();
 }
+// The line's measuring option (text 132), not the stake-out's own measuring sequence, which
+// the line's settings never show: with it F1 measures and stores in one go, and so does F3
+// while no distance waits to be stored.
+TEST_F(TpsStakeoutControllerTest, TheLinesMeasuringOptionMakesF1AndF3MeasureAndStore)
+{
+    m_poConfig->SetGeneralFlag4(0);
+    TPI::SimulatedInstrumentC::Instance().SetPrism({1020.0, 2001.53, 100.0}, 0.0F);
+    m_poStake->SetPointId(StringC(L"S7"));
+    m_poConfig->SetMeasSequenceUse(STO::YES);
+    m_poStakeoutController->OnF1Pressed();
+    GUI::AppManagerC::Instance().AdvanceClock(10000);
+    EXPECT_EQ(0u, Points()) << "F1 measures only";
+    m_poStakeoutController->StopMeasurement();
+    m_poConfig->SetMeasSequenceUse(STO::NO);
+    m_poConfig->SetOption132(STO::YES);
+    m_poStakeoutController->OnF1Pressed();
+    GUI::AppManagerC::Instance().AdvanceClock(10000);
+    EXPECT_EQ(1u, Points());
+    m_poStakeoutController->OnF3Pressed();
+    EXPECT_EQ(1u, Points()) << "measured first";
+    GUI::AppManagerC::Instance().AdvanceClock(10000);
+    ASSERT_EQ(2u, Points());
+    // Both with their places on the line, 20 m along and 1.53 m left of it.
+    EXPECT_EQ(2u, Count("RefLineSurveyResult"));
+    for (const ODM::DbObjectC& oStored : m_poJob->FindPoints(ODM::DbPointFilterS()))
+    {
+        ODM::DbPointS oPoint;
+        ASSERT_TRUE(m_poJob->LoadPoint(oStored, oPoint));
+        EXPECT_EQ("STA0+520.000 L1.530", oPoint.m_strAnnotation.ToUtf8());
+    }
+    m_poConfig->SetOption132(STO::NO);
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+    UTL::ClearAssertionReports();
+}
+
 // The map shows the job's points without letting one be chosen, no CAD drawing, and no
 // menu for a tapped point: the point staked is the one defined on the line.
 TEST_F(TpsStakeoutControllerTest, TheMapShowsTheJobsPointsButOffersNoneToStake)

@@ -193,9 +193,21 @@ TEST_F(LxmlExportTest, TheSettingsPagesAreKeptForTheNextStart)
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, fnBox(EXP::LxmlConfigExportDlgC::KIND_Observations)->GetCtrlState());
     oKinds.StoreCtrls();
     EXPECT_EQ(0x015UL, oConfig.GetDataFlags());
+    // The observations' box stands under the set-ups' box, as a part of them.
+    EXPECT_EQ(30, fnBox(EXP::LxmlConfigExportDlgC::KIND_Observations)->GetIndentation());
+    EXPECT_EQ(0, fnBox(EXP::LxmlConfigExportDlgC::KIND_Setups)->GetIndentation());
     EXP::LxmlConfigLandXmlDlgC oLandXml(&oConfig);
     oLandXml.UpdateCtrls();
+    EXPECT_EQ(315, oKinds.GetHelpId());
+    EXPECT_EQ(316, oLandXml.GetHelpId());
+    // The LandXML option first, then the version: both are stored as chosen.
+    ASSERT_EQ(EXP::LxmlConfigLandXmlDlgC::CTRL_Option, oLandXml.GetCtrlAt(0)->GetId());
+    auto* poOption = dynamic_cast<GUI::ComboLineCtrlC*>(oLandXml.GetCtrl(EXP::LxmlConfigLandXmlDlgC::CTRL_Option));
+    EXPECT_EQ("LandXML option", poOption->GetLabel().ToUtf8());
+    EXPECT_EQ("Yes", poOption->GetShownText().ToUtf8()) << "option 1 by default";
+    EXPECT_TRUE(poOption->OnSelect(0));
     EXPECT_TRUE(dynamic_cast<GUI::ComboLineCtrlC*>(oLandXml.GetCtrl(EXP::LxmlConfigLandXmlDlgC::CTRL_Version))->OnSelect(0));
+    EXPECT_EQ(0, oConfig.GetLandXmlOption());
     oConfig.SetExportDir(EXP::BaseConfigModelC::ED_SameAsJob);
     oConfig.SetOutputDevice(ABL::AppSystemInfoC::eSDCard);
     oConfig.GetPointFilter().SetKind(ABL::DMPointFilterSettingC::FK_Criteria);
@@ -211,6 +223,7 @@ TEST_F(LxmlExportTest, TheSettingsPagesAreKeptForTheNextStart)
     const EXP::LxmlConfigModelC& oNext = *poNext->GetLxmlConfigModel();
     EXPECT_EQ(0x015UL, oNext.GetDataFlags());
     EXPECT_EQ(0, oNext.GetLandXmlVersion());
+    EXPECT_EQ(0, oNext.GetLandXmlOption());
     EXPECT_FALSE(oNext.GetExportDesignJob());
     EXPECT_EQ(EXP::BaseConfigModelC::ED_SameAsJob, oNext.GetExportDir());
     EXPECT_EQ(ABL::AppSystemInfoC::eSDCard, oNext.GetOutputDevice());
@@ -239,6 +252,8 @@ TEST_F(LxmlExportTest, SettingsLeftWithoutF1StayAsTheyWere)
     ASSERT_NE(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    // Under the LandXML option, the version.
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down));
     Press(GUI::KeyC::Select(0));
     EXPECT_EQ(0x01DUL, oConfig.GetDataFlags());
     EXPECT_EQ(0, oConfig.GetLandXmlVersion());

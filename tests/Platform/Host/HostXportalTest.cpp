@@ -105,10 +105,14 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     EXPECT_EQ("LandXML export settings", vLines[nSettings].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nSettings], "Set-ups"));
     EXPECT_EQ("[ ]", HostJson::ValueLabelled(vLines[nSettings], "Observations"));
+    EXPECT_EQ(315, vLines[nSettings].get<long>("screen.dialog.help.id", 0));
+    // The LandXML page: its option first, then the version and the design job's box.
+    EXPECT_EQ(316, vLines[nSettings + 1].get<long>("screen.dialog.help.id", 0));
+    EXPECT_EQ("Yes", HostJson::ValueLabelled(vLines[nSettings + 1], "LandXML option"));
     EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nSettings + 1], "Offer a design job"));
-    EXPECT_FALSE(Shows(vLines[nSettings + 2], "Offer a design job"));
-    EXPECT_EQ("1.0", HostJson::ValueLabelled(vLines[nSettings + 2], "LandXML version"));
-    EXPECT_FALSE(Shows(vLines[nSettings + 3], "Design kind"));
+    EXPECT_FALSE(Shows(vLines[nSettings + 3], "Offer a design job"));
+    EXPECT_EQ("1.0", HostJson::ValueLabelled(vLines[nSettings + 3], "LandXML version"));
+    EXPECT_FALSE(Shows(vLines[nSettings + 4], "Design kind"));
     // Yes kept the page; the second F1 asks before it overwrites.
     const size_t nAsked = HostJson::Find(vLines, "(message box)", nSettings);
     EXPECT_EQ(8004, vLines[nAsked].get<long>("screen.box.number"));

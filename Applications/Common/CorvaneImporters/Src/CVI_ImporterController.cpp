@@ -99,16 +99,6 @@ bool ByName(const CNV::ElementC& oFirst, const CNV::ElementC& oSecond) { return 
 
 bool AlignmentByName(const CNV::AlignmentRef& spFirst, const CNV::AlignmentRef& spSecond) { return ByName(*spFirst, *spSecond); }
 
-// The lines a layer gives the job: its rail roles for a rail layer, else its active lines.
-unsigned int CountLines(const CNV::LayerElmC& oLayer)
-{
-    if (!oLayer.IsRail())
-    {
-        return oLayer.GetActiveCount();
-    }
-    return (oLayer.GetCenterline() ? 1U : 0U) + (oLayer.GetLeftRail() ? 1U : 0U) + (oLayer.GetRightRail() ? 1U : 0U);
-}
-
 StringC CutName(const StringC& strName) { return strName.Mid(0, ImporterControllerC::LAYER_NAME_LENGTH); }
 
 // Layers whose name, cut to the job's length, is the prefix; counting stops at 3.
@@ -338,7 +328,8 @@ void ImporterControllerC::PrepareLayers(CNV::LayerVector& vecLayers)
                 oLayer.SetName(strPrefix.Mid(0, LONG_NAME_PREFIX) + StringC::Format(L"_%d", nNumber));
             }
         }
-        if (CountLines(oLayer) == 0)
+        // A rail layer counts its four roles, as its row on the layers page shows them.
+        if (oLayer.GetActiveCount() == 0)
         {
             oLayer.SetSelected(false);
         }

@@ -25,7 +25,8 @@ constexpr unsigned long TOK_NO_NAME = 160;
 constexpr long MSG_KIND_ERROR = 1;
 constexpr long MSG_NAME_TAKEN = 8658;
 constexpr long MSG_DOUBLE_BLANK = 8659;
-constexpr long MSG_NO_NAME = 8660;
+// Its own number: 8660 is the import's result.
+constexpr long MSG_NO_NAME = 8662;
 
 void DeleteUnplaced(GUI::ComboLineCtrlC*& pLine)
 {

@@ -30,7 +30,10 @@ constexpr unsigned long TOK_JOB_LINE = 8670;
 constexpr unsigned long TOK_COORD_SYS = 8671;
 constexpr unsigned long TOK_LINE = 8659;
 constexpr unsigned long TOK_STRINGLINE = 8714;
-constexpr unsigned long V_NONE_WITH_BRACKET_TOK = ABL::DatabaseListIteratorC::P_PLACEHOLDER_TOK;
+// No system or no job: the coordinate-system line says "none"; the job list and the
+// reference line show the placeholder.
+constexpr unsigned long V_NONE_WITH_BRACKET_TOK = ABL::DatabaseListIteratorC::P_NONE_TOK;
+constexpr unsigned long TOK_PLACEHOLDER = ABL::DatabaseListIteratorC::P_PLACEHOLDER_TOK;
 constexpr unsigned long V_WGS84_TOK = 9401;
 
 struct SourceS
@@ -42,7 +45,7 @@ struct SourceS
 // In the order the source line lists them.
 constexpr SourceS SOURCES[] = {{DSC_Job, 8699, ODM::DbJobC::JSK_None},
                                {DSC_RoadJob, 8700, ODM::DbJobC::JSK_Corvane_Road},
-                               {DSC_RoadJobAlt, 9400, ODM::DbJobC::JSK_Corvane_Tunnel},
+                               {DSC_RoadJobAlt, 9400, ODM::DbJobC::JSK_Corvane_Rail},
                                {DSC_RoadPwk, 8704, ODM::DbJobC::JSK_None}};
 
 struct FileLineS
@@ -346,7 +349,7 @@ void GtkImportReferenceDialogC::ShowNoJob()
     poModel->m_nControlJobCoordSys = ODM::DbJobC::CS_None;
     SetCoordSysText(StringC(0, V_NONE_WITH_BRACKET_TOK));
     m_pComboReference->GetComboBoxInputCtrl()->RemoveAll();
-    m_pComboReference->GetComboBoxInputCtrl()->AddItem(StringC(0, V_NONE_WITH_BRACKET_TOK), 0);
+    m_pComboReference->GetComboBoxInputCtrl()->AddItem(StringC(0, TOK_PLACEHOLDER), 0);
     m_pComboReference->GetInputCtrl()->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     m_bReferenceSelected = false;
 }
@@ -414,7 +417,7 @@ void GtkImportReferenceDialogC::OnJobChanged(long lEventId, long)
         poList->FindText(m_pComboFromJob->GetComboBoxInputCtrl()->GetSelectedText(), false);
     }
     const bool bPlaceholder =
-        !poList->IsEmpty() && poList->GetElementStr().CompareNoCase(StringC(0, V_NONE_WITH_BRACKET_TOK)) == 0;
+        !poList->IsEmpty() && poList->GetElementStr().CompareNoCase(StringC(0, TOK_PLACEHOLDER)) == 0;
     if (poList->IsEmpty() || bPlaceholder)
     {
         if (nSource != DSC_RoadJob || poList->GetItemCount() < 2)

@@ -25,7 +25,10 @@ constexpr unsigned long TOK_NEW = 5538;
 constexpr unsigned long TOK_EDIT = 5539;
 constexpr unsigned long TOK_DELETE = 5648;
 constexpr unsigned long TOK_QUIT = 5460;
-constexpr unsigned long TOK_DELETE_ASK = 8688;
+// "Delete the job %s?": one question for road, rail and tunnel jobs.
+constexpr unsigned long TOK_DELETE_ASK = 6563;
+constexpr long KIND_ASK = 2;
+constexpr long BUTTONS_CONFIRM = 12;
 
 // Whether a device other than the local memory is there to switch to.
 bool HasFurtherDevices()
@@ -123,10 +126,7 @@ void RoadJobManagementControllerC::UpdateTitleAndKeys(long lDialogId)
         return;
     }
     SetTitle(StringC(0, RoadJobsTitleToken(poGtkModel->m_nJobListKind)) + StringC(L" ") + StringC(0, poDevice->ulTitleToken));
-    if (!HasFurtherDevices())
-    {
-        return;
-    }
+    // With the local memory alone the cycle comes back to it, and F6 names it.
     const DeviceDialogS* poNext = FindNextAvailableDialog(lDialogId);
     m_eNextAvailableDialog = poNext->lDialogId;
     SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(0, poNext->ulKeyToken));
@@ -307,8 +307,9 @@ void RoadJobManagementControllerC::OnF4Pressed()
     {
         return;
     }
-    const StringC strQuestion = StringC(0, TOK_DELETE_ASK) + StringC(L" ") + strName;
-    if (ABL::MessageC(ABL::MessageC::MSG_DeleteAsk, 0, strQuestion).Show() != ABL::MessageC::ANSWER_Confirm)
+    ABL::MessageC oQuestion(KIND_ASK, ABL::MessageC::MSG_DeleteAsk, 0, TOK_DELETE_ASK, BUTTONS_CONFIRM, -1);
+    oQuestion.AddArgument(strName);
+    if (oQuestion.Show() != ABL::MessageC::ANSWER_Confirm)
     {
         return;
     }

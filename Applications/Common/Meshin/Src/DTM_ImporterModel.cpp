@@ -1,5 +1,6 @@
 #include "DTM_ImporterModel.h"
 
+#include "ABL/AppConfigModelC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABLPorts/SensorC.h"
 #include "IO_Path.h"
@@ -62,6 +63,17 @@ StringC ImporterModelC::GetJobName() const
 {
     const StringC& strName = m_oProperties.GetName();
     return strName.Length() > JOB_NAME_LENGTH ? strName.Mid(0, JOB_NAME_LENGTH) : strName;
+}
+
+StringC ImporterModelC::GetVersionText()
+{
+    ABL::AppVersionS oVersion;
+    if (!ABL::AppConfigModelC::ReadAppVersion(ImporterConfigModelC::APPL_TYPE, oVersion))
+    {
+        UTL_ASSERT_TEXT("ABL::AppConfigModelC::ReadAppVersion(AT_AppId, oVersion)");
+    }
+    return StringC::Format(L"v%u.%u.%u", static_cast<unsigned>(oVersion.usMajor),
+                           static_cast<unsigned>(oVersion.usMinor), static_cast<unsigned>(oVersion.usBuild));
 }
 
 void ImporterModelC::ApplyUnit()

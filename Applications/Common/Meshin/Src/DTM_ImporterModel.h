@@ -32,6 +32,8 @@ public:
     StringC GetLogPath() const;
     // The job name at most 32 characters long.
     StringC GetJobName() const;
+    // The importer's version, "v%u.%u.%u", which the job it makes records.
+    static StringC GetVersionText();
     void SetJobName(const StringC& strName) { m_oProperties.SetName(strName); }
     CNV::JobPropertiesC& GetJobProperties() { return m_oProperties; }
     // The settings' DXF unit into the job properties, for the DXF importer.

@@ -217,6 +217,7 @@ int MainControllerC::Import(ImporterModelC& oModel, ProgressDialogC& oProgress, 
     ODM::JobInfoC oInfo(oModel.GetJobName(), ulDevice);
     oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
     oInfo.SetCreator(CREATOR);
+    oInfo.SetDescription(ImporterModelC::GetVersionText());
     // The job appears only once its surfaces are in: an import that is refused, cancelled or
     // finds no face leaves none.
     ODM::DbNewJobC oNewJob(oConnection, oInfo);

@@ -67,6 +67,7 @@ ImporterModelC* MainDialogC::GetImporterModel() const
 void MainDialogC::OnDialogCreated()
 {
     GUI::StandardDialogC::OnDialogCreated();
+    SetHelpId(HELP_ID);
     ImporterModelC* poModel = GetImporterModel();
     const ImporterConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
     if (poConfig == nullptr)

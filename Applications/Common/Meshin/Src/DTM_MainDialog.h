@@ -30,6 +30,7 @@ public:
         CTRL_TargetDevice = 5
     };
     static constexpr size_t JOB_NAME_LENGTH = 16;
+    static constexpr long HELP_ID = 619;
 
     explicit MainDialogC(ImporterModelC* poModel);
     ~MainDialogC() override;

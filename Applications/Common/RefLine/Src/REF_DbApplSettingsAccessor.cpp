@@ -170,6 +170,8 @@ void DbApplSettingsAccessorC::InitDefaults()
 
 namespace
 {
+// The reference line's own report of a job error while its settings are written.
+constexpr long MSG_SETTINGS_NOT_WRITTEN = 10010001;
 
 const char* MethodOf(long lTask)
 {
@@ -327,7 +329,7 @@ bool CreateDbApplSettings(const ODM::DbObjectC& oApplication, RefLineModelC* poM
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowNumberedErrorReport(oError, MSG_SETTINGS_NOT_WRITTEN);
         UTL_ASSERT_TEXT("false");
         return false;
     }

@@ -169,7 +169,9 @@ void DefinePointDialogC::CreateControls()
     AddCtrl(m_poDifferentIncrementsCtrl);
     m_poCurveIncrementCtrl = NewIncrementLine(LINE_CurveIncrement, TOK_INCREMENT, 2 * INDENT);
     AddCtrl(m_poCurveIncrementCtrl);
-    m_poRadiusLimitCtrl = NewIncrementLine(LINE_RadiusLimit, TOK_RADIUS_LIMIT, 2 * INDENT);
+    // A radius, not an increment: no increment's range.
+    m_poRadiusLimitCtrl = NewLine(GUI::ComboLineCtrlC::IC_Distance, LINE_RadiusLimit, REFLINE_TEXTS, TOK_RADIUS_LIMIT);
+    m_poRadiusLimitCtrl->SetIndentation(2 * INDENT);
     AddCtrl(m_poRadiusLimitCtrl);
     for (GUI::BaseCtrlC* poCtrl : std::initializer_list<GUI::BaseCtrlC*>{
              m_poDistanceCtrl, m_poChainageCtrl, m_poUseIncrementsCtrl, m_poIncrementCtrl, m_poActionCtrl,

@@ -21,6 +21,7 @@
 #include "GMP/LineC.h"
 #include "GMP/PolycurveC.h"
 #include "GTK_Model.h"
+#include "GUI/FormatValue.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbDatabaseC.h"
@@ -291,7 +292,7 @@ void DefineQuicklineControllerC::ReportNotMade(bool bPoints, bool bSamePoint)
     ABL::MessageBoxC oBox(MSG_KIND_PLAIN, MSG_PLAIN, STAKEOUT_TEXTS, ulToken, BUTTONS_OK);
     if (ulToken == TOK_TOO_SHORT)
     {
-        oBox.AddArgument(StringC(L"0.001"));
+        oBox.AddArgument(GUI::DistanceToString(MIN_LENGTH));
     }
     oBox.Run();
 }

@@ -106,7 +106,6 @@ public:
     long GetHzType() const { return m_oNearest.lHzType; }
     long GetVtType() const { return m_oNearest.lVtType; }
     double GetDistance() const { return m_oNearest.dDistance; }
-    double GetTo() const { return m_dTo; }
 
 private:
     struct PointS
@@ -535,9 +534,9 @@ void WalkVerticalElements(StepS& oStep, SpecialPointListC& oList)
     }
     RefLineModelC& oModel = *oStep.poModel;
     auto fnConsider = [&](double dPosition, long lVtType) {
-        // A special point found first at the same place keeps its class.
-        const bool bBlocked = (oStep.lHzType != ControllerT::DPT_REGULAR || oStep.lVtType != ControllerT::DPT_REGULAR) &&
-                              IsNearlyEqual(dPosition, oStep.dNewPos);
+        // A horizontal special point at the same place keeps its class; of two vertical
+        // points at one place (a curve's end where a grade begins) the later names it.
+        const bool bBlocked = oStep.lHzType != ControllerT::DPT_REGULAR && IsNearlyEqual(dPosition, oStep.dNewPos);
         if (IsBetween(dPosition, oStep.dDefined, oStep.dNewPos) && !IsNearlyEqual(dPosition, oStep.dDefined) && !bBlocked)
         {
             oStep.lHzType = ControllerT::DPT_REGULAR;
@@ -690,8 +689,8 @@ void WriteRecord(const StepS& oStep, SpecialPointListC& oList, StakeStepS& oReco
     oList.PopNearest();
     const double dAhead = oStep.dDefined + oList.GetDistance();
     const double dBack = oStep.dDefined - oList.GetDistance();
-    // The point ahead in the step's direction, within the step's reach.
-    if (!IsBetween(dAhead, oStep.dDefined, oList.GetTo()) && !IsBetween(dBack, oStep.dDefined, oList.GetTo()))
+    // The point the next step stops at: it ends at the target at the latest.
+    if (!IsBetween(dAhead, oStep.dDefined, oStep.dTarget) && !IsBetween(dBack, oStep.dDefined, oStep.dTarget))
     {
         return;
     }

@@ -6,6 +6,7 @@
 #include "SAO_SaoModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CurrentDtm.h"
 #include "ABLMap/CadLayerC.h"
 #include "ABLMap/DbAreaLayerC.h"
 #include "ABLMap/DbDtmLayerC.h"
@@ -55,6 +56,9 @@ constexpr unsigned short LINE_WIDTH = 3;
 // Dashes, so that the normal reads as a construction line beside the reference line.
 constexpr unsigned long NORMAL_PATTERN = 0x33333333UL;
 constexpr long HEIGHT_MODE_DTM = 4;
+// The framework's display settings of a DTM layer showing chosen models.
+constexpr long DTM_FILTER_SETTING_1 = 0;
+constexpr long DTM_FILTER_SETTING_2 = 6;
 constexpr long VALUE_LINE_ID = 1;
 constexpr unsigned long NO_CAPTION = 0xFFFF;
 constexpr double MIN_HALF_WINDOW = 10.0;
@@ -127,7 +131,17 @@ void SaoLineMapControllerC::AddDtmLayer(ABL::MapDialogC& oMapDialog)
     if (!oMapDialog.AddLayer(poDtmLayer))
     {
         delete poDtmLayer;
+        return;
     }
+    // The terrain model the heights come from, not every model of the DTM job.
+    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
+    if (!poDtmLayer->IsEnabled() || ulDtmId == 0)
+    {
+        return;
+    }
+    const unsigned long aulIds[] = {ulDtmId, 0};
+    poDtmLayer->GetFeatureFilter()->SetIdList(aulIds);
+    poDtmLayer->GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
 }
 
 void SaoLineMapControllerC::AddValueLine(ABL::MapDialogC& oMapDialog)

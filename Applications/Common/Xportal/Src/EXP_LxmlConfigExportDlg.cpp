@@ -11,6 +11,7 @@ namespace
 {
 constexpr long APPL_TYPE = LxmlConfigModelC::APPL_TYPE;
 constexpr unsigned short BOX_WIDTH = 320;
+constexpr unsigned short OBSERVATIONS_INDENT = 30;
 // The data kinds' labels by the writer's index.
 constexpr unsigned long s_aulLabels[LxmlConfigExportDlgC::KIND_COUNT] = {17, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 } // namespace
@@ -18,6 +19,7 @@ constexpr unsigned long s_aulLabels[LxmlConfigExportDlgC::KIND_COUNT] = {17, 4, 
 LxmlConfigExportDlgC::LxmlConfigExportDlgC(LxmlConfigModelC* poConfigModel)
     : m_oSetupsCommand(this, &LxmlConfigExportDlgC::OnCtrlEvent)
 {
+    SetHelpId(HELP_ID);
     if (poConfigModel == nullptr || !SetModel(poConfigModel))
     {
         UTL_ASSERT_TEXT("pConfigModel");
@@ -30,6 +32,8 @@ LxmlConfigExportDlgC::LxmlConfigExportDlgC(LxmlConfigModelC* poConfigModel)
                                        nKind == 0 ? GUI::BaseCtrlC::CS_Disabled : GUI::BaseCtrlC::CS_ReadWrite));
     }
     GetBox(KIND_Setups)->GetSubject().Attach(&m_oSetupsCommand);
+    // The observations belong to the set-ups: their box stands under the set-ups' box.
+    GetBox(KIND_Observations)->SetIndentation(OBSERVATIONS_INDENT);
 }
 
 LxmlConfigExportDlgC::~LxmlConfigExportDlgC() { m_oSetupsCommand.DetachAll(); }

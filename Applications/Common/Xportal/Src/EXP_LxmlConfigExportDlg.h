@@ -22,6 +22,7 @@ public:
     static constexpr int KIND_COUNT = 10;
     static constexpr int KIND_Setups = 4;
     static constexpr int KIND_Observations = 5;
+    static constexpr long HELP_ID = 315;
 
     explicit LxmlConfigExportDlgC(LxmlConfigModelC* poConfigModel);
     ~LxmlConfigExportDlgC() override;

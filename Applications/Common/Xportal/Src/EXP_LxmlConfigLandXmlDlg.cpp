@@ -11,6 +11,9 @@ namespace EXP
 namespace
 {
 constexpr long APPL_TYPE = LxmlConfigModelC::APPL_TYPE;
+constexpr unsigned long TOK_Option = 31;
+constexpr unsigned long TOK_OptionOff = 32;
+constexpr unsigned long TOK_OptionOn = 33;
 constexpr unsigned long TOK_Version = 3;
 constexpr unsigned long TOK_DesignJob = 13;
 constexpr unsigned short BOX_WIDTH = 320;
@@ -20,11 +23,17 @@ const wchar_t* const s_apszVersions[] = {L"1.0", L"1.1", L"1.2"};
 LxmlConfigLandXmlDlgC::LxmlConfigLandXmlDlgC(LxmlConfigModelC* poConfigModel)
     : m_oVersionCommand(this, &LxmlConfigLandXmlDlgC::OnCtrlEvent)
 {
+    SetHelpId(HELP_ID);
     if (poConfigModel == nullptr || !SetModel(poConfigModel))
     {
         UTL_ASSERT_TEXT("pConfigModel");
         return;
     }
+    m_poOption = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Option);
+    m_poOption->SetLabel(APPL_TYPE, TOK_Option);
+    m_poOption->GetComboBoxInputCtrl()->AddItem(StringC(APPL_TYPE, TOK_OptionOff), 0);
+    m_poOption->GetComboBoxInputCtrl()->AddItem(StringC(APPL_TYPE, TOK_OptionOn), 1);
+    AddCtrl(m_poOption);
     m_poVersion = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Version);
     m_poVersion->SetLabel(APPL_TYPE, TOK_Version);
     for (short nVersion = 0; nVersion <= LxmlConfigModelC::VERSION_1_2; ++nVersion)
@@ -57,6 +66,7 @@ void LxmlConfigLandXmlDlgC::UpdateCtrls()
         return;
     }
     const bool bEditable = poConfig->IsLandXmlPageEditable();
+    m_poOption->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poConfig->GetLandXmlOption()));
     m_poVersion->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poConfig->GetLandXmlVersion()));
     m_poVersion->SetCtrlState(bEditable ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_Disabled);
     const bool bVersion12 = poConfig->GetLandXmlVersion() == LxmlConfigModelC::VERSION_1_2;
@@ -80,6 +90,7 @@ void LxmlConfigLandXmlDlgC::StoreCtrls()
     {
         return;
     }
+    poConfig->SetLandXmlOption(m_poOption->GetComboBoxInputCtrl()->GetSelectedId());
     const long lVersion = m_poVersion->GetComboBoxInputCtrl()->GetSelectedId();
     poConfig->SetLandXmlVersion(lVersion);
     poConfig->SetExportDesignJob(m_poDesignJob->IsChecked() && lVersion == LxmlConfigModelC::VERSION_1_2);

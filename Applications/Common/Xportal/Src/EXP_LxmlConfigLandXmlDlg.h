@@ -13,7 +13,7 @@ namespace EXP
 {
 class LxmlConfigModelC;
 
-// The LandXML version and, in 1.2 only, whether the export's page offers a design job;
+// The LandXML option, the LandXML version and, in 1.2 only, whether the export's page offers a design job;
 // outside 1.2 the box goes at once, and it comes back as it was with 1.2. While the
 // export's page has a design kind chosen, both stay as they are.
 class LxmlConfigLandXmlDlgC : public GUI::StandardDialogC, public GUI::ModelHandlerC
@@ -22,8 +22,10 @@ public:
     enum CtrlIdE : long
     {
         CTRL_Version = 1,
-        CTRL_DesignJob = 2
+        CTRL_DesignJob = 2,
+        CTRL_Option = 3
     };
+    static constexpr long HELP_ID = 316;
 
     explicit LxmlConfigLandXmlDlgC(LxmlConfigModelC* poConfigModel);
     ~LxmlConfigLandXmlDlgC() override;
@@ -35,6 +37,7 @@ private:
     LxmlConfigModelC* GetConfigModel() const;
     void OnCtrlEvent(long lEvent, long lCtrlId);
 
+    GUI::ComboLineCtrlC* m_poOption = nullptr;
     GUI::ComboLineCtrlC* m_poVersion = nullptr;
     GUI::CheckBoxCtrlC* m_poDesignJob = nullptr;
     OBS::MemberCommandC<LxmlConfigLandXmlDlgC> m_oVersionCommand;

@@ -5,6 +5,7 @@
 #include "REF_TPS_StakeoutModel.h"
 
 #include "ABL/ReflectorHeightLineC.h"
+#include "STO_TPS_ConfigModel.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "UTL/Report.h"
 
@@ -45,6 +46,12 @@ void RefTpsStakePageDialogC::LayoutControls()
     for (const long lId : {long(LINE_DesignHeight), long(ABL::ReflectorHeightLineC::LINE_ID)})
         RemoveCtrl(lId);
     SetDesignHeightCtrl(nullptr);
+    const STO::TPS::TpsConfigModelC* poConfig = poModel->GetTpsConfigModel();
+    const long lStakeMode = poConfig != nullptr ? poConfig->GetStakeMode() : -1;
+    if (lStakeMode == 0 || lStakeMode == 1)
+        SetHelpId(HELP_ID);
+    else
+        UTL_ASSERT_TEXT("false");
     auto* poBullsEye = new BullsEyeC(poModel);
     // The ring follows the way to the point, as near as the prism comes.
     poBullsEye->SetAutoRange(true);

@@ -22,6 +22,7 @@
 #include "ODM/DbTransactionC.h"
 #include "STO_DiffCheckController.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
+#include "TBL/MeasTargetFlagsC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
@@ -304,10 +305,25 @@ void RefTpsStakeoutControllerC::OnF1Pressed()
     STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
 }
 
+bool RefTpsStakeoutControllerC::IsMeasSequenceUsed() const
+{
+    return m_poConfig != nullptr && m_poConfig->GetOption132() == STO::YES;
+}
+
 void RefTpsStakeoutControllerC::OnF3Pressed()
 {
     if (!HasStakeModel())
         return;
+    if (IsMeasSequenceUsed() && GetState() == MS_Idle && !CanStore())
+    {
+        // No distance to store yet: the prism aimed at, measured and stored in one go; the
+        // measurement's end goes on as below.
+        TBL::MeasTargetFlagsC oFlags;
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Distance);
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+        MeasTargetPoint(oFlags);
+        return;
+    }
     // The point staked is always the one defined on the line: no stake point to choose.
     // A point stored goes on as after a target point measured and stored.
     if (Store())

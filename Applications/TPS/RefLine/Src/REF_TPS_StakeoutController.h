@@ -55,6 +55,9 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 
+    // The line's own measuring option, not the stake-out's: F1 measures and stores in one
+    // go, and so does F3 while no distance waits to be stored.
+    bool IsMeasSequenceUsed() const override;
     void OnF1Pressed() override;
     void OnF3Pressed() override;
     void OnF4Pressed() override;

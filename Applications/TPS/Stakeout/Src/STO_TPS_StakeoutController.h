@@ -127,6 +127,8 @@ public:
     TpsStakeoutModelC* GetStakeModel() const;
     // The telescope follows to the point to stake when the settings ask for it.
     void AutoPosition();
+    // The settings' measuring sequence: F1 measures the prism and stores it in one go.
+    virtual bool IsMeasSequenceUsed() const;
 
 private:
     void SetupKeys();
@@ -143,8 +145,6 @@ private:
     // NEXT of the difference check: on past the point, as after a store.
     void SkipPoint();
     void Position(bool bBoth);
-    // The settings' measuring sequence: F1 measures the prism and stores it in one go.
-    bool IsMeasSequenceUsed() const;
     void MeasureAndStore();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;

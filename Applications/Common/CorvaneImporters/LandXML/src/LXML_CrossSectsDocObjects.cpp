@@ -4,8 +4,6 @@
 #include "LXML_StringLineLayerDocObjects.h"
 #include "LXML_XmlParser.h"
 #include "UTL/Report.h"
-#include <cwchar>
-#include <cwctype>
 
 namespace LXML
 {
@@ -85,14 +83,7 @@ void CrossSectSurfDocObjectC::OnStart()
 
 void CrossSectSurfDocObjectC::ReadPoints(const XML::XMLDocObjectC& oList)
 {
-    // Some programs put a word before the numbers ("offset elevation: 0 100 ..."): the list
-    // starts at the first character that can begin a number.
-    const wchar_t* pszText = oList.GetText();
-    while (*pszText != L'\0' && std::iswdigit(*pszText) == 0 && std::wcschr(L".+-", *pszText) == nullptr)
-    {
-        ++pszText;
-    }
-    const std::vector<double> vecValues = Read::Numbers(*this, L"PntList2D", pszText);
+    const std::vector<double> vecValues = Read::ListNumbers(*this, L"PntList2D", oList.GetText());
     if (vecValues.size() % 2 != 0)
     {
         Read::Fail(*this, "PntList2D holds " + std::to_string(vecValues.size()) + " numbers, not offset and height pairs");

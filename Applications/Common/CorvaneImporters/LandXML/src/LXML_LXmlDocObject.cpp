@@ -9,6 +9,7 @@
 #include "UTL/Report.h"
 #include "UTL_Log.h"
 #include <cwchar>
+#include <cwctype>
 
 namespace LXML
 {
@@ -86,6 +87,16 @@ std::vector<double> Numbers(const XML::XMLDocObjectC& oObject, const wchar_t* ps
                           "\" is not a finite number");
     }
     return vecValues;
+}
+
+std::vector<double> ListNumbers(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const wchar_t* pszText)
+{
+    const wchar_t* pszList = pszText != nullptr ? pszText : L"";
+    while (*pszList != L'\0' && std::iswdigit(*pszList) == 0 && std::wcschr(L".+-", *pszList) == nullptr)
+    {
+        ++pszList;
+    }
+    return Numbers(oObject, pszWhat, pszList);
 }
 
 GMP::Point3DC PlanPoint(const XML::XMLDocObjectC& oObject, const XML::XMLDocObjectC& oPoint)

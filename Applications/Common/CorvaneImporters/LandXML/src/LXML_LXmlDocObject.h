@@ -34,6 +34,9 @@ double Number(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const w
 double Length(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const wchar_t* pszText);
 // Blank-separated finite numbers, unscaled.
 std::vector<double> Numbers(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const wchar_t* pszText);
+// The numbers of a point list. Some programs put a word before them ("offset elevation:
+// 0 100 ..."): the list starts at the first character that can begin a number.
+std::vector<double> ListNumbers(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const wchar_t* pszText);
 // A point of a plan: northing, easting and an optional height, in metres.
 GMP::Point3DC PlanPoint(const XML::XMLDocObjectC& oObject, const XML::XMLDocObjectC& oPoint);
 std::string Narrow(const wchar_t* pszText);

@@ -357,7 +357,7 @@ void IrregularLineDocObject::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild
     if (b2D || IsPoint(spChild, L"PntList3D"))
     {
         const size_t nDimension = b2D ? 2 : 3;
-        const std::vector<double> vecValues = Read::Numbers(*this, spChild->GetElementName(), spChild->GetText());
+        const std::vector<double> vecValues = Read::ListNumbers(*this, spChild->GetElementName(), spChild->GetText());
         if (vecValues.empty() || vecValues.size() % nDimension != 0)
         {
             Read::Fail(*this, Read::Narrow(spChild->GetElementName()) + " holds " + std::to_string(vecValues.size()) +
