@@ -71,23 +71,17 @@ std::string AcrossLine(double dMetres)
 }
 
 // A move along or across the sight named by the way it goes ("out 1.720 m"): out takes the
-// prism away from the station, right is seen from it; nought goes neither way.
-std::string SightLine(double dMetres, const char* pszNone, const char* pszNegative, const char* pszPositive)
-{
-    const std::string strLength = Length(std::fabs(dMetres));
-    if (strLength == Length(0.0))
-        return pszNone + strLength;
-    return (dMetres > 0.0 ? pszPositive : pszNegative) + strLength;
-}
-
+// prism away from the station, right is seen from it. A move shown as nought keeps the word
+// of its sign as the page's line does (nought itself is out and left there), so that both
+// read alike.
 std::string InOutLine(double dMetres)
 {
-    return SightLine(dMetres, "in/out ", "in ", "out ");
+    return (dMetres < 0.0 ? "in " : "out ") + Length(std::fabs(dMetres));
 }
 
 std::string LeftRightLine(double dMetres)
 {
-    return SightLine(dMetres, "left/right ", "left ", "right ");
+    return (dMetres > 0.0 ? "right " : "left ") + Length(std::fabs(dMetres));
 }
 
 // The point to stake: a blue cross in a ring.

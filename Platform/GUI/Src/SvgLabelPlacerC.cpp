@@ -33,7 +33,7 @@ SvgLabelPlacerC::SvgLabelPlacerC(double dWidth, double dHeight)
       m_nRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight / CELL)))), m_vecCells(m_nColumns * m_nRows),
       m_vecLineCells(m_nColumns * m_nRows), m_nPixelColumns(static_cast<size_t>(std::max(1.0, std::ceil(dWidth)))),
       m_nPixelRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight)))), m_nRowWords((m_nPixelColumns + 63) / 64),
-      m_vecCovered(m_nRowWords * m_nPixelRows)
+      m_vecCovered(m_nRowWords * m_nPixelRows), m_vecNameCells(m_nColumns * m_nRows)
 {
 }
 
@@ -250,25 +250,53 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
         if (fnAccept && !fnAccept(oBox))
             return false;
         Reserve(oBox);
+        AddName(oBox);
         oChosen = oPlace;
         return true;
     };
-    std::vector<std::pair<const PlaceS*, BoxS>> vecOnLines;
+    // Clear of the lines and a blank's width from the other names first, then clear of the
+    // lines, then the same on them: a name close beside another is taken only where no other
+    // place is left.
+    const double dSpacing = NAME_SPACING * dFontSize;
+    std::vector<std::pair<const PlaceS*, BoxS>> avecLater[3];
     const TextSizeS oSize = MeasureText(strText, dFontSize);
     for (const PlaceS& oPlace : vecCandidates)
     {
         const BoxS oBox = oSize.At(oPlace);
         if (!IsInside(oBox) || !IsFree(oBox))
             continue;
-        if (CountLines(oBox) != 0)
-            vecOnLines.emplace_back(&oPlace, oBox);
+        const size_t nRank = (CountLines(oBox) != 0 ? 2 : 0) + (IsApartFromNames(oBox, dSpacing) ? 0 : 1);
+        if (nRank != 0)
+            avecLater[nRank - 1].emplace_back(&oPlace, oBox);
         else if (Take(oPlace, oBox))
             return true;
     }
-    for (const auto& [poPlace, oBox] : vecOnLines)
-        if (Take(*poPlace, oBox))
-            return true;
+    for (const auto& vecLater : avecLater)
+        for (const auto& [poPlace, oBox] : vecLater)
+            if (Take(*poPlace, oBox))
+                return true;
     return false;
+}
+
+void SvgLabelPlacerC::AddName(const BoxS& oBox)
+{
+    const auto nName = static_cast<std::uint32_t>(m_vecNames.size());
+    m_vecNames.push_back(oBox);
+    ForEachCell(oBox, [this, nName](size_t nCell) {
+        m_vecNameCells[nCell].push_back(nName);
+        return true;
+    });
+}
+
+bool SvgLabelPlacerC::IsApartFromNames(const BoxS& oBox, double dSpacing) const
+{
+    const BoxS oWider{oBox.dLeft - dSpacing, oBox.dTop, oBox.dRight + dSpacing, oBox.dBottom};
+    return ForEachCell(oWider, [&](size_t nCell) {
+        for (std::uint32_t nName : m_vecNameCells[nCell])
+            if (oWider.Overlaps(m_vecNames[nName]))
+                return false;
+        return true;
+    });
 }
 
 SvgLabelPlacerC::PlaceS SvgLabelPlacerC::IntoView(const std::string& strText, double dFontSize, const PlaceS& oPlace) const

@@ -12,6 +12,8 @@ namespace
 constexpr double RAD_PER_DEG = 3.14159265358979323846 / 180.0;
 // Longer than a line of any sentence: a stream without line ends is not held whole.
 constexpr size_t MAX_LINE = 256;
+constexpr double MAX_ALTITUDE = 1.0e5;
+constexpr double MAX_GEOID_SEPARATION = 1.0e3;
 
 std::vector<std::string> Split(const std::string& strBody)
 {
@@ -78,6 +80,14 @@ std::optional<int64_t> TimeOfDay(const std::string& str)
         return std::nullopt;
     }
     return (llHours * 3600 + llMinutes * 60) * 1000 + static_cast<int64_t>(std::llround(dSeconds * 1000.0));
+}
+
+// GGA's altitude or geoid separation in metres; none beyond what a receiver on or above the
+// earth can give, so that a number spoilt by noise never becomes a height.
+std::optional<double> Height(const std::string& str, double dMaxMetres)
+{
+    const std::optional<double> od = Number(str);
+    return od && std::fabs(*od) <= dMaxMetres ? od : std::nullopt;
 }
 
 // GGA's quality indicator, a single digit: none beyond it.
@@ -231,9 +241,11 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
     }
     const std::optional<double> oLat = Angle(vstrFields[2], vstrFields[3], 'S', 'N', 90.0);
     const std::optional<double> oLon = Angle(vstrFields[4], vstrFields[5], 'W', 'E', 180.0);
-    const std::optional<double> oAltitude = Number(vstrFields[9]);
+    const std::optional<double> oAltitude = Height(vstrFields[9], MAX_ALTITUDE);
+    const std::optional<double> oSeparation = Height(vstrFields[11], MAX_GEOID_SEPARATION);
     // An empty field is missing; one that is there and cannot be read spoils the sentence.
-    if ((!oLat && !vstrFields[2].empty()) || (!oLon && !vstrFields[4].empty()) || (!oAltitude && !vstrFields[9].empty()))
+    if ((!oLat && !vstrFields[2].empty()) || (!oLon && !vstrFields[4].empty()) || (!oAltitude && !vstrFields[9].empty()) ||
+        (!oSeparation && !vstrFields[11].empty()))
     {
         return false;
     }
@@ -243,7 +255,7 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
     if (oEpoch.eFix != ReceiverC::FIX_None && oLat && oLon)
     {
         oEpoch.oPhaseCentre = SensorData::PositionC(
-            *oLon, *oLat, oAltitude ? *oAltitude + Number(vstrFields[11]).value_or(0.0) : GMP::UNDEFINED_DOUBLE,
+            *oLon, *oLat, oAltitude ? *oAltitude + oSeparation.value_or(0.0) : GMP::UNDEFINED_DOUBLE,
             oAltitude ? 3 : 2, SensorData::PositionC::CK_Geodetic);
         oEpoch.oPhaseCentre.SetGeodeticDatum(SensorData::PositionC::GD_Global);
         oEpoch.oPhaseCentre.SetHeightKind(oAltitude ? SensorData::PositionC::HK_Ellipsoidal : SensorData::PositionC::HK_None);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -170,6 +171,29 @@ TEST_F(EditorConfigTest, SetsOfTheFirstVersionOrCutShortGiveTheDefaults)
     // Read into a model whose items are all changed: none of them may survive.
     ASSERT_TRUE(m_poController->ReloadConfigData());
     ExpectDefaults(*m_poConfig);
+}
+
+// A view scale the template view cannot draw with or bring back into its bounds, stored in a
+// sound archive, is read as the default; the other settings stay as stored.
+TEST_F(EditorConfigTest, AViewScaleOutOfItsBoundsIsReadAsItsDefault)
+{
+    for (const double dScale : {0.0, -2.0, 1.0 / 128.0, 128.0, 1e300, std::nan("")})
+    {
+        SCOPED_TRACE(dScale);
+        ChangeAll(*m_poConfig);
+        m_poConfig->m_dViewScale = dScale;
+        ASSERT_TRUE(m_poController->StoreConfigData());
+        const auto poModel = ReadBack();
+        EXPECT_DOUBLE_EQ(1.0, poModel->GetConfigModel()->m_dViewScale);
+        EXPECT_EQ(7, poModel->GetConfigModel()->m_nLayerChoice);
+        EXPECT_EQ(StringC(L"x"), poModel->GetConfigModel()->m_strExport4);
+    }
+    for (const double dScale : {1.0 / 64.0, 0.5, 64.0})
+    {
+        m_poConfig->m_dViewScale = dScale;
+        ASSERT_TRUE(m_poController->StoreConfigData());
+        EXPECT_DOUBLE_EQ(dScale, ReadBack()->GetConfigModel()->m_dViewScale);
+    }
 }
 
 TEST_F(EditorConfigTest, WritingForAVersionKeepsTheSwitchesFromVersionTwoOn)

@@ -324,6 +324,7 @@ TEST_F(CarlsonParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndRecord)
          "link.pro:1: the profile's first point cannot take a curve (25)"},
         {strCl, "0, 100, 7\n100, 102, 40\n200, 101\n0, 0, 0\n", "",
          "link.pro:1: the profile's first point cannot take a curve (7)"},
+        {strCl, "100, 102, -3\n100, 102, -3\n", "", "link.pro:2: the profile cannot be built through this point"},
         {strCl, "", "STATION\n0.0\nL\n0.0 100.0 CL\n3.5\nR\n", "link sections.sct:5: the section point \"3.5\" needs"},
         {strCl, "", "STATION\nR\n", "link sections.sct:1: STATION is not followed by its chainage"},
         {strCl, "", "STATION\n100\nL\n0 1\nEND\nR\n1 1\nSTATION\n50\nL\n0 1\nEND\nR\n1 1\n",

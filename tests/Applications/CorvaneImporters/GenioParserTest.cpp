@@ -6,6 +6,7 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/TransitionCurveC.h"
+#include "UTL/Report.h"
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -291,6 +292,63 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
     const std::string strOnePoint = F(1) + F(2) + F(3) + "\n" + F(1) + F(2) + F(4) + "\n";
     EXPECT_EQ(ErrorOf(strHead + "080,P001,7=3\n" + strOnePoint + strEnd + "080,P001,7=3\n" + strTwo + strEnd), "");
     EXPECT_EQ(m_vecAlignments.size(), 1u);
+}
+
+// A geometry string must start and end an element; a first record without height leaves the
+// profile to start at the second, which is then taken once, however long the string is.
+TEST_F(GenioParserTest, AGeometryStringStartsAndEndsAnElementAndItsProfileMayStartLater)
+{
+    const unsigned long ulAssertions = UTL::GetAssertionCount();
+    const std::string strRoad = GenioFile(1.0, "\n");
+    const size_t nGeometry = strRoad.find("080,MC00");
+    const auto Changed = [&](const std::string& strOld, const std::string& strNew, size_t nFrom) {
+        std::string s = strRoad;
+        return s.replace(s.find(strOld, nFrom), strOld.size(), strNew);
+    };
+    const std::string strNoHeight = F(-999.0, 16, 6);
+    struct CaseS
+    {
+        std::string strText;
+        std::string strExpected;
+    };
+    const CaseS aCases[] = {
+        {Changed("PBT PBT ", "T   PBT ", 0), "road.gen:22: string MC00: the first record starts no element (PB or PBT)"},
+        {Changed(F(100.0, 16, 6), strNoHeight, nGeometry), "road.gen:22: string MC00: the first record has a profile code but no height"},
+        {Changed("PAT PAT ", "PT  PT  ", 0), "road.gen:28: string MC00: the last record ends no element (PA or PAT)"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        const std::string strError = ErrorOf(oCase.strText);
+        EXPECT_NE(strError.find(oCase.strExpected), std::string::npos) << strError << "\nexpected: " << oCase.strExpected;
+    }
+    EXPECT_EQ(UTL::GetAssertionCount(), ulAssertions);
+    const std::string strFormat = "001FORMAT(4F16.6,F10.3,F12.3,F10.5,F6.1,2A4,2F6.1)\n080,MC00,7=112\n";
+    const auto Record = [](double dY, const std::string& strZ, double dChainage, const std::string& strCodes) {
+        return F(1000.0, 16, 6) + F(dY, 16, 6) + strZ + F(dChainage, 16, 6) + F(0, 10) + F(999999.9) + F(0.01, 10, 5) +
+               F(0, 6, 1) + strCodes + F(0, 6, 1) + F(0, 6, 1) + "\n";
+    };
+    const std::string strEnd = F(0, 16) + F(0, 16) + F(0, 16) + F(0, 16) + F(0, 10) + F(0) + F(0, 10, 5) + F(0, 6, 1) +
+                               "        " + F(0, 6, 1) + F(0, 6, 1) + "\n";
+    const std::string strTwo = "GENIO TWO\n" + strFormat + Record(2000.0, strNoHeight, 0.0, "PBT     ") +
+                               Record(2100.0, F(101.0, 16, 6), 100.0, "PAT PAT ") + strEnd;
+    // The second record of the long string has a profile code of its own.
+    const std::string strLong = Changed("PBT PBT ", "PBT     ", 0)
+                                    .replace(strRoad.find(F(100.0, 16, 6), nGeometry), 16, strNoHeight)
+                                    .replace(strRoad.find("TS      "), 8, "TS  T   ");
+    // Of two records only the second has a height: a profile of one point, which is none.
+    Parse(strTwo);
+    ASSERT_EQ(m_vecAlignments.size(), 1u);
+    EXPECT_EQ(m_vecAlignments[0]->GetVerticalAlignment().GetSegmentCount(), 0u);
+    EXPECT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+    m_vecLayers.clear();
+    Parse(strLong);
+    ASSERT_FALSE(m_vecAlignments.empty());
+    const CNV::AlignmentRef& spLine = m_vecAlignments.back();
+    EXPECT_NEAR(spLine->GetVerticalAlignment().GetFromPoint().GetX(), 100.0, 1e-9);
+    EXPECT_NEAR(spLine->GetVerticalAlignment().GetFromPoint().GetY(), 101.0, 1e-9);
+    EXPECT_NEAR(spLine->GetVerticalAlignment().GetToPoint().GetY(), 105.0, 1e-9);
+    EXPECT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+    EXPECT_EQ(UTL::GetAssertionCount(), ulAssertions);
 }
 
 TEST_F(GenioParserTest, ADesignInMetresOrFeetBecomesARoadJobThroughItsTangentPoints)

@@ -264,6 +264,26 @@ TEST_F(ComLinkTest, TheSynchronousRequestWaitsForItsAnswer)
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_TRUE(m_poLink->m_vunProcessed.empty()) << "the command during the wait is not served";
 
+    // The answer behind the GNSS side's command in one chunk: taken from the buffer at once.
+    OnSent = [](const char* pszPort, const Bytes& str) {
+        FFX::ComProtocolC o;
+        ASSERT_TRUE(o.Decode(reinterpret_cast<const uint8_t*>(str.data()), static_cast<uint16_t>(str.size())));
+        const uint8_t ucAnswerTo = o.GetSeqNo();
+        const Bytes strPort = pszPort;
+        Service::Instance().PostDeviceWork(GUI::ClockC::Instance().GetMilliseconds() + 50, [strPort, ucAnswerTo] {
+            const Bytes strData = Le16(1) + Le64(4.0) + Le64(5.0) + Le64(6.0);
+            Service::Instance().WriteFromDevice(strPort, GnssFrame(FFX::MID_TPS_C_TestLink, 62) +
+                                                             GnssFrame(FFX::MID_GPS_D_GpsPosition, 63, 2, strData, 0, ucAnswerTo));
+        });
+    };
+    const int64_t llChunk = GUI::ClockC::Instance().GetMilliseconds();
+    ASSERT_TRUE(m_poLink->SendSyncByRole(oRequest, oAnswer, 3000, 1, 1));
+    oAnswer.UnpackD_GpsPosition(bValid, dEast, dNorth, dHeight);
+    EXPECT_EQ(dNorth, 5.0);
+    EXPECT_EQ(GUI::ClockC::Instance().GetMilliseconds() - llChunk, 50);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(m_poLink->m_vunProcessed.empty());
+
     // Silence: one second, then no answer.
     OnSent = [](const char*, const Bytes&) {};
     const int64_t llSilent = GUI::ClockC::Instance().GetMilliseconds();

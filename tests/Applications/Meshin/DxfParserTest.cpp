@@ -29,6 +29,7 @@
 #include <fstream>
 #include <memory>
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace
@@ -300,8 +301,16 @@ TEST_F(DxfParserTest, CoordinatesAreInMetresAndFollowTheAxes)
 
 TEST_F(DxfParserTest, ReportsComeEvery512FacesAndTheCountStaysExact)
 {
-    for (const unsigned long ulFaces : {1ul, 510ul, 511ul, 1000ul, 1023ul})
+    // The last face closed by its section's end, or by the end of the file alone.
+    struct CaseS
     {
+        unsigned long ulFaces;
+        bool bEndSection;
+    };
+    for (const auto& [ulFaces, bEndSection] : {CaseS{1, true}, CaseS{510, true}, CaseS{511, true}, CaseS{1000, true},
+                                               CaseS{1023, true}, CaseS{511, false}, CaseS{1022, false}, CaseS{1023, false}})
+    {
+        SCOPED_TRACE(bEndSection ? "ENDSEC" : "EOF only");
         std::vector<FaceS> vecFaces(ulFaces, Face("G"));
         for (size_t n = 0; n < vecFaces.size(); ++n)
             vecFaces[n].a[0][0] = vecFaces[n].a[2][0] = static_cast<double>(n) * 20;
@@ -313,11 +322,17 @@ TEST_F(DxfParserTest, ReportsComeEvery512FacesAndTheCountStaysExact)
         m_oConnection.CreateJob(ODM::JobInfoC(L"Terrain", Info::eLocalMemory));
         m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
         m_poJob->OpenJob(StringC(L"Terrain"));
-        EXPECT_EQ(Parser::PR_Done, Parse(R12(vecFaces), &oProgress));
+        std::string strText = R12(vecFaces);
+        if (!bEndSection)
+        {
+            strText.erase(strText.rfind("  0\nENDSEC\n"), std::strlen("  0\nENDSEC\n"));
+        }
+        EXPECT_EQ(Parser::PR_Done, Parse(strText, &oProgress));
         EXPECT_EQ(ulFaces, m_ulFaces);
         EXPECT_EQ(std::vector<int>{Parser::STEP_READ}, oProgress.m_vecSteps);
-        // One question at the start, one for each 512 faces the count passes.
-        EXPECT_EQ(static_cast<int>(1 + (ulFaces + 1) / 512), oProgress.m_nAsked) << ulFaces;
+        // One question at the start, one for each 512 faces the count passes before the
+        // file's end.
+        EXPECT_EQ(static_cast<int>(1 + (ulFaces + (bEndSection ? 1 : 0)) / 512), oProgress.m_nAsked) << ulFaces;
         ASSERT_FALSE(oProgress.m_vecPercents.empty());
         EXPECT_NEAR(3.0f, oProgress.m_vecPercents.front(), 0.5f) << "the bar starts at 3 %";
         EXPECT_EQ(ulFaces, Dtms().at(0).second);

@@ -1,6 +1,7 @@
 // The demo's reference-line walks in the host on the demo road as the data job RefLine and
 // DemoDTM: the job page, the task page and the settings page by page, then both
 // applications again with what the first walk stored.
+#include "../../Platform/Host/HostJobFile.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include "Common/ConfigSetArchiveC.h"
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,10 @@ protected:
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
 
-    std::vector<Tree> Walk(const char* pszKeys, long lApplication)
+    std::vector<Tree> Walk(const char* pszKeys, long lApplication, const std::string& strOptions = "")
     {
         const std::string strCommand = Host() + " --data " + m_oRoot.string() + " --load BaselineTPS --start " +
-                                       std::to_string(lApplication) + " --screen json --keys " +
+                                       std::to_string(lApplication) + strOptions + " --screen json --keys " +
                                        (Demo() / pszKeys).string() + " >" + (m_oRoot / "out").string() + " 2>" +
                                        (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
@@ -91,6 +93,24 @@ protected:
     fs::path m_oRoot;
     std::string m_strSaved;
 };
+
+// With the box clear the DTM job its hidden line shows is not used, and so not opened: where
+// no DTM job can be opened (a full medium, the framework's error) the data job opens, the
+// task page comes, and nothing asserts.
+TEST_F(HostRefLineStartTest, AnUnusedDtmJobIsNotOpened)
+{
+    const fs::path oKeys = m_oRoot / "unused-dtm.keys";
+    std::ofstream(oKeys) << "TEXT RefLine\nF1\nESC\nESC\n";
+    const std::vector<Tree> vecScreens = Walk(oKeys.c_str(), 10012, " --job-error dtm");
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_EQ("Stake Out", After(vecScreens, "F1").get<std::string>("screen.dialog.title"));
+    // A data job that cannot be opened is told, and the job page stays.
+    const std::vector<Tree> vecRefused = Walk(oKeys.c_str(), 10012, " --job-error data");
+    const std::vector<std::pair<int, std::string>> vecBoxes = HostJobFile::MessageBoxes(vecRefused);
+    ASSERT_FALSE(vecBoxes.empty());
+    EXPECT_EQ("The data job cannot be opened.", vecBoxes.front().second);
+    EXPECT_EQ("Reference Line: Jobs", After(vecRefused, "F1").get<std::string>("screen.dialog.title"));
+}
 
 TEST_F(HostRefLineStartTest, TheJobsTheTasksAndTheSettingsAreChosenAndComeBackAtTheNextStart)
 {

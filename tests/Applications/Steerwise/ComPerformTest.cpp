@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -240,6 +242,37 @@ TEST_F(ComPerformTest, TheSlipformConfigurationTakesAnAcknowledgementAsAnAnswer)
     EXPECT_TRUE(m_poLink->SendSlipfConfigStart());
     EXPECT_TRUE(m_poLink->SendSlipfConfigEnd());
     EXPECT_TRUE(m_vlBoxes.empty());
+}
+
+// Each command that the machine PC acknowledges plainly logs that answer; another answer
+// does not.
+TEST_F(ComPerformTest, AnAcknowledgedCommandLogsItsAnswer)
+{
+    MakeActive();
+    const SensorData::PositionC oPos(1040.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid);
+    std::vector<std::string> vstrLines;
+    const UTL::LogLevelE eLevel = UTL::GetLogLevel();
+    UTL::SetLogLevel(UTL::LOG_Debug);
+    UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    const std::function<bool()> afnCommands[] = {
+        [this] { return m_poLink->SendTestMPC(); }, [this] { return m_poLink->SendSlipfConfigStart(); },
+        [this] { return m_poLink->SendSlipfConfigEnd(); },
+        [this, &oPos] { return m_poLink->SendPrismSelection(L"P7", Meas(ALL), oPos); }};
+    for (const uint16_t unAnswer : {STW::MID_A_MPCOk, STW::MID_E_CmdFailed})
+    {
+        m_fnReply = [unAnswer](const STW::ComProtocolC& o) { return Frame(unAnswer, 90, o.GetSeqNo()); };
+        for (const auto& fnCommand : afnCommands)
+        {
+            vstrLines.clear();
+            EXPECT_TRUE(fnCommand());
+            const auto nOk = std::count_if(vstrLines.begin(), vstrLines.end(), [](const std::string& str) {
+                return str.find("Received response MID_A_MPCOk") != std::string::npos;
+            });
+            EXPECT_EQ(nOk, unAnswer == STW::MID_A_MPCOk ? 1 : 0) << unAnswer << " " << m_voSent.back().GetMsgId();
+        }
+    }
+    UTL::SetReportSink(nullptr);
+    UTL::SetLogLevel(eLevel);
 }
 
 TEST_F(ComPerformTest, BeforeTheMachinePcSpokeEventsAreLostAndCommandsFailAfterTheQuestion)

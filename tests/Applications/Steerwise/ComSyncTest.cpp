@@ -231,6 +231,31 @@ TEST_F(ComSyncTest, ASynchronousSendWaitsForItsAnswerAndDropsWhatElseComes)
     EXPECT_EQ(SentFrames().size(), 1u) << "nor answered";
 }
 
+// The answer behind a command of the machine PC's in the same chunk is in the link's buffer
+// once the command is taken: the wait takes it there, not waiting on the port for more.
+TEST_F(ComSyncTest, AnAnswerBehindAnotherFrameInOneChunkEndsTheWait)
+{
+    MakeActive();
+    const int64_t llStart = GUI::ClockC::Instance().GetMilliseconds();
+    OnSent = [](const char* pszPort, const Bytes& str) {
+        STW::ComProtocolC o;
+        ASSERT_TRUE(o.Decode(reinterpret_cast<const uint8_t*>(str.data()), static_cast<uint16_t>(str.size())));
+        const uint8_t ucAnswerTo = o.GetSeqNo();
+        const Bytes strPort = pszPort;
+        Service::Instance().PostDeviceWork(GUI::ClockC::Instance().GetMilliseconds() + 50, [strPort, ucAnswerTo] {
+            Service::Instance().WriteFromDevice(strPort, Frame(STW::MID_C_TrackingStop, 60) +
+                                                             Frame(STW::MID_A_MPCOk, 61, ucAnswerTo));
+        });
+    };
+    STW::ComMessageC oCommand;
+    oCommand.SetMsgId(STW::MID_C_TestMPC);
+    STW::ComMessageC oAnswer;
+    EXPECT_TRUE(m_poLink->SendSync(oCommand, oAnswer, 3000));
+    EXPECT_EQ(oAnswer.GetMsgId(), STW::MID_A_MPCOk);
+    EXPECT_EQ(oAnswer.GetAnswerSeqNo(), oCommand.GetSeqNo());
+    EXPECT_EQ(GUI::ClockC::Instance().GetMilliseconds(), llStart + 50);
+}
+
 TEST_F(ComSyncTest, ASynchronousSendGivesUpAfterItsTimeOrFiveUnusableReplies)
 {
     MakeActive();

@@ -10,6 +10,7 @@
 #include "SensorData/SimulatedMachinePcC.h"
 #include "MachinePcFrames.h"
 #include "MachinePcOnPort.h"
+#include "STW_MachinePC.h"
 #include "STW_MessageIds.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -222,6 +223,47 @@ TEST_F(MachinePcCommandsTest, AStopOrShutdownWhileABoxIsOpenClosesTheBoxFirst)
         ASSERT_EQ(vstrAfter.size(), 1u);
         EXPECT_EQ(vstrAfter.front().substr(0, 16), "TS A_SteerwiseOk");
     }
+}
+
+// The question whether to send again after the machine PC left a command unanswered is one
+// of the application's boxes: a stop while it is open closes it, and the command gives up.
+TEST_F(MachinePcCommandsTest, AStopWhileTheSendAgainQuestionIsOpenClosesIt)
+{
+    std::string strError;
+    ASSERT_TRUE(MachinePc::Instance().QueueAnswer("C_TestMPC", "NONE", {}, strError)) << strError;
+    Log();
+    std::vector<long> vlBoxes;
+    bool bClosedWhileOpen = false;
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) -> std::optional<GUI::KeyC> {
+        vlBoxes.push_back(oBox.GetMessageNumber());
+        Send("C_StopSteerwise");
+        bClosedWhileOpen = oBox.IsClosed();
+        // Given up by hand where the stop could not close it.
+        return bClosedWhileOpen ? std::nullopt : std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+    });
+    ASSERT_TRUE(IsRunning());
+    EXPECT_FALSE(STW::MachinePcC::GetInstance()->SendTestMPC());
+    GUI::AppManagerC::Instance().AdvanceClock(100);
+    EXPECT_EQ(vlBoxes, std::vector<long>{6502});
+    EXPECT_TRUE(bClosedWhileOpen);
+    EXPECT_FALSE(IsRunning());
+}
+
+// The log names the start at a position as the machine PCs' logs have it.
+TEST_F(MachinePcCommandsTest, TheStartAtAPositionIsLoggedUnderItsLogName)
+{
+    std::vector<std::string> vstrLines;
+    const UTL::LogLevelE eLevel = UTL::GetLogLevel();
+    UTL::SetLogLevel(UTL::LOG_Debug);
+    UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    Send("C_StartTrackingAtPos", {"1000.0", "2000.0", "100.0"});
+    UTL::SetReportSink(nullptr);
+    UTL::SetLogLevel(eLevel);
+    EXPECT_NE(std::find_if(vstrLines.begin(), vstrLines.end(),
+                           [](const std::string& str) {
+                               return str.find("Interpreting Command MID_C_TrackingStartAtPos") != std::string::npos;
+                           }),
+              vstrLines.end());
 }
 
 // The machine PC repeats a stop that is still pending: it is not carried out twice, and the

@@ -98,10 +98,13 @@ TEST(BullsEyeSvgTest, TheValuesAreInTheSurveyorsUnitInsideTheFrame)
         const char* pszRing;
     };
     const CaseS aCases[] = {
-        {GUI::DU_Metre, 100.0334, 0.24004, {"in/out 0.000 m", "right 0.240 m", "cut 0.033 m"}, "ring 0.500 m"},
-        {GUI::DU_Metre, 99.9, -0.24004, {"in/out 0.000 m", "left 0.240 m", "fill 0.100 m"}, "ring 0.500 m"},
-        {GUI::DU_Metre, 100.0, -0.0004, {"in/out 0.000 m", "left/right 0.000 m", "fill 0.000 m"}, "ring 0.500 m"},
-        {GUI::DU_InternationalFoot, 100.0334, 0.24004, {"in/out 0.000 ft", "right 0.788 ft", "cut 0.110 ft"}, "ring 1.640 ft"},
+        {GUI::DU_Metre, 100.0334, 0.24004, {"in 0.000 m", "right 0.240 m", "cut 0.033 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 99.9, -0.24004, {"in 0.000 m", "left 0.240 m", "fill 0.100 m"}, "ring 0.500 m"},
+        // Shown as nought, a move keeps the page's word: that of its sign, left at nought.
+        {GUI::DU_Metre, 100.0, -0.0004, {"in 0.000 m", "left 0.000 m", "fill 0.000 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 100.0, 0.0003, {"in 0.000 m", "right 0.000 m", "fill 0.000 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 100.0, 0.0, {"in 0.000 m", "left 0.000 m", "fill 0.000 m"}, "ring 0.500 m"},
+        {GUI::DU_InternationalFoot, 100.0334, 0.24004, {"in 0.000 ft", "right 0.788 ft", "cut 0.110 ft"}, "ring 1.640 ft"},
     };
     for (const CaseS& oCase : aCases)
     {

@@ -60,8 +60,14 @@ TEST(SvgLabelPlacerTest, APlacedNameHoldsItsPlaceAgainstTheNext)
     SvgLabelPlacerC::PlaceS oChosen;
     EXPECT_TRUE(oPlacer.Place("S1", 9.0, vecOne, oChosen));
     EXPECT_FALSE(oPlacer.Place("S2", 9.0, vecOne, oChosen)) << "the same place is taken";
-    // Two characters of 9 pixels end before 62: a name starting there is clear.
-    EXPECT_TRUE(oPlacer.Place("S3", 9.0, {{62.0, 50.0, "start"}}, oChosen));
+    // Two characters of 9 pixels end before 62: a name starting there is clear but would
+    // read on from the first, so that a place a blank's width off goes first, on either
+    // side; one a line below is apart; close beside is taken where nothing else is left.
+    EXPECT_TRUE(oPlacer.Place("S3", 9.0, {{62.0, 50.0, "start"}, {64.0, 50.0, "start"}}, oChosen));
+    EXPECT_EQ(oChosen.dX, 64.0);
+    EXPECT_TRUE(oPlacer.Place("S4", 9.0, {{49.0, 50.0, "end"}, {50.0, 62.0, "start"}}, oChosen));
+    EXPECT_EQ(oChosen.dY, 62.0);
+    EXPECT_TRUE(oPlacer.Place("S5", 9.0, {{49.0, 50.0, "end"}}, oChosen));
     // Anchored in the middle or at the end, the box lies around or before the point.
     const SvgLabelPlacerC::BoxS oMiddle = SvgLabelPlacerC::TextBox("ABCD", 10.0, {100.0, 20.0, "middle"});
     const SvgLabelPlacerC::BoxS oEnd = SvgLabelPlacerC::TextBox("ABCD", 10.0, {100.0, 20.0, "end"});

@@ -2,6 +2,7 @@
 // job's line, F3 renaming the job (a name with a separator refused first), CONT back to
 // the job selection; the job file has the new name and so has its header.
 #include "HostDemoJobs.h"
+#include "HostJobFile.h"
 #include "HostJson.h"
 
 #include "ODM/DbConnectionC.h"
@@ -152,5 +153,25 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
             EXPECT_EQ(0, pvRun->back().get<long>("assertions", -1)) << oCase.pszCase;
         fs::remove_all(oFolder);
     }
+}
+
+// A damaged road job chosen is refused in the job page's box, which is all that is said of it:
+// no assertion after it, and the page stays.
+TEST(HostRoadJobsTest, ADamagedRoadJobChosenIsRefusedInItsBoxAlone)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-roaddamaged-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    std::ofstream(oFolder / "data" / "LocalMemory" / "RoadQ.tdb") << "no job database";
+    const std::vector<Tree> vLines = RunRoad(oFolder, "TEXT DemoMeas\nDOWN\nDOWN\nTEXT RoadQ (damaged)\nF1\nENTER\nESC\nESC\n");
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(6752, vBoxes.front().first);
+    EXPECT_EQ("Cannot use RoadQ (damaged).", vBoxes.front().second);
+    for (const Tree& oLine : vLines)
+        EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command", "");
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(0, vLines.back().get<long>("assertions", -1));
+    fs::remove_all(oFolder);
 }
 } // namespace

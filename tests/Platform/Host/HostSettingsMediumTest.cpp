@@ -125,6 +125,38 @@ TEST_F(HostSettingsMediumTest, TheAlignmentEditorSaysItsSettingsCannotBeStoredAn
     EXPECT_EQ(-1, vScreens.back().get<long>("exit", 0)) << "left from its tasks";
 }
 
+// The LandXML export on a medium that cannot be written at all: the settings' refusal and
+// the file's are told in their boxes, and nothing asserts after them.
+TEST_F(HostSettingsMediumTest, TheLandXmlExportOnAReadOnlyMediumTellsItsRefusalsAlone)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + std::string(FIELD_SOURCE_DIR) +
+                        "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
+    std::string strCommand = Start("--load Xportal --start 14052 --meas-job DemoPile", "F1\nF6\nF6\nF6\nESC\n");
+    if (!WithSettingsReadOnly(strCommand))
+    {
+        GTEST_SKIP() << "only root can make a medium that the host cannot write";
+    }
+    // Nothing of the data folder is the unprivileged user's: the jobs' folder cannot be written either.
+    for (const fs::directory_entry& oEntry : fs::recursive_directory_iterator(Data()))
+    {
+        EXPECT_EQ(0, chown(oEntry.path().c_str(), 0, 0)) << oEntry.path();
+    }
+    EXPECT_EQ(0, chown(Data().c_str(), 0, 0));
+    System(strCommand);
+    std::vector<long> vBoxes;
+    for (const Tree& oScreen : HostJson::ReadLines(m_oFolder / "out"))
+    {
+        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0) + oScreen.get<long>("assertions", 0))
+            << oScreen.get<std::string>("command", "");
+        if (oScreen.get<std::string>("command", "") == "(message box)")
+        {
+            vBoxes.push_back(oScreen.get<long>("screen.box.number"));
+        }
+    }
+    EXPECT_NE(std::find(vBoxes.begin(), vBoxes.end(), 10961L), vBoxes.end());
+    EXPECT_NE(std::find(vBoxes.begin(), vBoxes.end(), 8010L), vBoxes.end());
+}
+
 // The text screen shows the box the point stake-out's start opens, before the application
 // runs, as it shows every box: its kind and number, its text and its keys.
 TEST_F(HostSettingsMediumTest, TheTextScreenShowsTheBoxOfThePointStakeOutsStart)

@@ -189,9 +189,9 @@ TEST(NmeaReaderTest, OnlyWhatIsBadIsSkipped)
 
 using NmeaTest::Sentence;
 
-// A number too large for any time or solution, as a line spoilt by noise has it, spoils its
-// sentence; the receiver's own epoch of that time is kept.
-TEST(NmeaReaderTest, ATimeOrQualityBeyondItsRangeSkipsItsSentence)
+// A number too large for any time, solution or height, as a line spoilt by noise has it, spoils
+// its sentence; the receiver's own epoch of that time is kept.
+TEST(NmeaReaderTest, ATimeQualityOrHeightBeyondItsRangeSkipsItsSentence)
 {
     const std::string strPosition = "4712.5400,N,00824.8000,E,";
     const std::string strRest = ",12,0.8,450.1,M,47.4,M,1.0,0001";
@@ -199,7 +199,12 @@ TEST(NmeaReaderTest, ATimeOrQualityBeyondItsRangeSkipsItsSentence)
          {Sentence("GPGGA," + std::string(130, '1') + "," + strPosition + "4" + strRest),
           Sentence("GPGGA,120000.00," + strPosition + std::string(135, '4') + strRest),
           Sentence("GPGGA,120000.00," + strPosition + "-1" + strRest), Sentence("GPGGA,240000.00," + strPosition + "4" + strRest),
-          Sentence("GPGST," + std::string(140, '9') + ",0.5,0.02,0.01,45,0.012,0.009,0.020")})
+          Sentence("GPGST," + std::string(140, '9') + ",0.5,0.02,0.01,45,0.012,0.009,0.020"),
+          Sentence("GPGGA,120000.00," + strPosition + "4,12,0.8,1e308,M,47.4,M,1.0,0001"),
+          Sentence("GPGGA,120000.00," + strPosition + "4,12,0.8,-200000.0,M,47.4,M,1.0,0001"),
+          Sentence("GPGGA,120000.00," + strPosition + "4,12,0.8,450.1,M,1e308,M,1.0,0001"),
+          Sentence("GPGGA,120000.00," + strPosition + "4,12,0.8,450.1,M,-4000.0,M,1.0,0001"),
+          Sentence("GPGGA,120000.00," + strPosition + "4,12,0.8,450.1,M,4x.4,M,1.0,0001")})
     {
         SCOPED_TRACE(strBad);
         NmeaReaderC oReader;

@@ -30,13 +30,22 @@ bool ReadItems(ConfigSetArchiveC& oArchive, ConfigModelC& oConfig)
     {
         bRead = bRead && oArchive.ReadShort(nMethod);
     }
-    return bRead && oArchive.ReadShort(oConfig.m_nTask) && oArchive.ReadShort(oConfig.m_nConversionMode) &&
+    bRead = bRead && oArchive.ReadShort(oConfig.m_nTask) && oArchive.ReadShort(oConfig.m_nConversionMode) &&
            oArchive.ReadShort(oConfig.m_nDesignKind) && oArchive.ReadShort(oConfig.m_nVertexInput) &&
            oArchive.ReadDouble(oConfig.m_dViewScale) && oArchive.ReadUShort(oConfig.m_nLayerChoice) &&
            oArchive.ReadShort(oConfig.m_nVtElementChoice) && oArchive.ReadShort(oConfig.m_nExportFormat) &&
            oArchive.ReadShort(oConfig.m_nExportDevice) && oArchive.ReadString(oConfig.m_strExport1) &&
            oArchive.ReadString(oConfig.m_strExport2) && oArchive.ReadString(oConfig.m_strExport3) &&
            oArchive.ReadString(oConfig.m_strExport4);
+    // A scale the view cannot halve or double back into its bounds (none, or below zero) is
+    // no setting of ours.
+    const double dScale = oConfig.m_dViewScale;
+    if (bRead && !(dScale >= ConfigModelC::MIN_VIEW_SCALE && dScale <= ConfigModelC::MAX_VIEW_SCALE))
+    {
+        UTL_LOG(1, "alignment editor view scale %g out of range, default taken", dScale);
+        oConfig.m_dViewScale = ConfigModelC::DEFAULT_VIEW_SCALE;
+    }
+    return bRead;
 }
 
 bool WriteItems(ConfigSetArchiveC& oArchive, const ConfigModelC& oConfig, bool bPISwitches)

@@ -52,7 +52,7 @@ void ConfigModelC::SetDefaults()
     m_nStartMode = 1;
     m_nJobNameCheck = 1;
     m_bSingleLayer = false;
-    m_dViewScale = 1.0;
+    m_dViewScale = DEFAULT_VIEW_SCALE;
     m_nLayerChoice = 0;
     m_nVtElementChoice = 0;
     m_nTemplateChoice = 1;

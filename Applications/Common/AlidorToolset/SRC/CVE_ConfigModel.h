@@ -62,7 +62,11 @@ public:
     short m_nJobNameCheck = 1;
     bool m_bInitialised = false;
     bool m_bSingleLayer = false;
-    double m_dViewScale = 1.0;
+    // The template view's vertical exaggeration, halved or doubled within its bounds.
+    static constexpr double DEFAULT_VIEW_SCALE = 1.0;
+    static constexpr double MIN_VIEW_SCALE = 1.0 / 64.0;
+    static constexpr double MAX_VIEW_SCALE = 64.0;
+    double m_dViewScale = DEFAULT_VIEW_SCALE;
     unsigned short m_nLayerChoice = 0;
     short m_nVtElementChoice = 0;
     short m_nTemplateChoice = 1;

@@ -499,7 +499,8 @@ void TemplateViewControllerC::ChangeExaggeration(bool bMore)
 {
     CVEditorModelC* poModel = GetCVEModel();
     ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
-    if (poConfig != nullptr && (bMore ? m_dVExaggeration < MAX_EXAGGERATION : m_dVExaggeration > MIN_EXAGGERATION))
+    if (poConfig != nullptr &&
+        (bMore ? m_dVExaggeration < ConfigModelC::MAX_VIEW_SCALE : m_dVExaggeration > ConfigModelC::MIN_VIEW_SCALE))
     {
         m_dVExaggeration *= bMore ? 2.0 : 0.5;
         poConfig->m_dViewScale = m_dVExaggeration;

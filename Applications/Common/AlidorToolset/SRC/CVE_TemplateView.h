@@ -28,8 +28,6 @@ public:
     };
     static constexpr unsigned long TOK_ExaggerateMore = 279;
     static constexpr unsigned long TOK_ExaggerateLess = 280;
-    static constexpr double MAX_EXAGGERATION = 64.0;
-    static constexpr double MIN_EXAGGERATION = 1.0 / 64.0;
 
     TemplateViewControllerC() = default;
 

@@ -234,10 +234,11 @@ void BaseControllerC::ShowPointsLeftOut()
 
 void BaseControllerC::StoreConfiguration()
 {
+    // Settings the medium refuses have shown their cause in the error box.
     const std::unique_ptr<BaseConfigControllerC> poConfig(CreateConfigController());
-    if (poConfig != nullptr && !poConfig->StoreConfigData())
+    if (poConfig != nullptr)
     {
-        UTL_ASSERT_TEXT("pConfigController->StoreConfigData()");
+        poConfig->StoreConfigData();
     }
 }
 

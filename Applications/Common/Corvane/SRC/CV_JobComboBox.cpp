@@ -104,7 +104,8 @@ bool JobComboBoxC::StoreJobConfig()
     poJobConfig->SetDevice(m_ulDevice);
     poJobConfig->SetNoJob(!HasSelection());
     poJobConfig->SetJobName(GetSelectedJobName());
-    const bool bOpened = UTL_VERIFY(poJobConfig->Open());
+    // A job that cannot be opened has been told (the store's box, or the job selection's).
+    const bool bOpened = poJobConfig->Open();
     if (poJobConfig->GetDatabase() != nullptr)
     {
         RoadJobManagementControllerC::RegisterJob(*poJobConfig);

@@ -43,7 +43,6 @@ void SaveTaskControllerC::OnF1Pressed()
     const unsigned long ulReportsBefore = ABL::GetDbErrorReportCount();
     if (!poObjWizModel->StoreTask(pDlg->IsUpdateTask()))
     {
-        UTL_ASSERT_TEXT("poObjWizModel->StoreTask(pDlg->IsUpdateTask())");
         // A database error was shown by the store itself; any other failure is told
         // here. The screen stays so that the surveyor can try again or go back.
         if (ABL::GetDbErrorReportCount() == ulReportsBefore)

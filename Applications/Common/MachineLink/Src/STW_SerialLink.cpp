@@ -78,6 +78,19 @@ bool SerialLinkC::Receive(ABL::SerialPortC* poPort, ComProtocolC& oMessage)
         return false;
     }
     ReadInto(*poFrom);
+    if (TakeBuffered(oMessage))
+    {
+        return true;
+    }
+    if (m_nFill == nRECEIVE_BUFFER)
+    {
+        m_nFill = 0;
+    }
+    return false;
+}
+
+bool SerialLinkC::TakeBuffered(ComProtocolC& oMessage)
+{
     // A frame that fills the buffer's last byte is taken before a full buffer is given up.
     for (int16_t i = 0; i + nFRAME_MIN <= m_nFill; ++i)
     {
@@ -86,10 +99,6 @@ bool SerialLinkC::Receive(ABL::SerialPortC* poPort, ComProtocolC& oMessage)
             Consume(i, oMessage);
             return true;
         }
-    }
-    if (m_nFill == nRECEIVE_BUFFER)
-    {
-        m_nFill = 0;
     }
     return false;
 }
@@ -145,12 +154,15 @@ bool SerialLinkC::WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs
     int nUnusable = 0;
     for (;;)
     {
-        if (!WaitForData(SecondsUntil(llDeadline)))
+        // An answer that came in one chunk behind another frame lies in the buffer already:
+        // the port brings nothing more for it.
+        const bool bBuffered = m_poActivePort != nullptr && TakeBuffered(oAnswer);
+        if (!bBuffered && !WaitForData(SecondsUntil(llDeadline)))
         {
             UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
             return false;
         }
-        if (!Receive(nullptr, oAnswer))
+        if (!bBuffered && !Receive(nullptr, oAnswer))
         {
             UTL_LOG(UTL::LOG_Info, "SendSync: Invalid response received for sync message!\n");
             if (nUnusable == nMAX_UNUSABLE_REPLIES)

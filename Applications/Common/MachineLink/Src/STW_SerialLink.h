@@ -63,6 +63,8 @@ public:
 
 private:
     void ReadInto(ABL::SerialPortC& oPort);
+    // Takes the first whole frame of what the buffer holds, without reading the port.
+    bool TakeBuffered(ComProtocolC& oMessage);
     // Drops the bytes before the frame that starts at the offset and the frame itself.
     void Consume(int16_t nOffset, const ComProtocolC& oMessage);
 

@@ -119,12 +119,12 @@ bool DxfParserC::OnFace(const DXF::AttributesC& oAttributes, const DXF::PointC& 
 
 bool DxfParserC::AfterPair(CNV::ProgressReporterC& oReporter, unsigned long ulDevice, int& nResult)
 {
-    if (m_ulFaceCount % REPORT_EVERY != 0)
+    // The pairs after a face until the next one see its count again: it reports once.
+    if ((m_ulFaceCount + 1) % REPORT_EVERY != 0 || m_ulFaceCount == m_ulReportedCount)
     {
         return false;
     }
-    // The mark keeps the same count from reporting twice.
-    ++m_ulFaceCount;
+    m_ulReportedCount = m_ulFaceCount;
     if (!oReporter.Report(m_oFile.Tell()))
     {
         nResult = PR_Cancelled;
@@ -160,10 +160,10 @@ int DxfParserC::Parse(const CNV::JobPropertiesC& oProperties, unsigned long ulDe
     m_poBuilder = std::make_unique<DtmBuilderC>();
     m_poBuilder->SetDatabase(m_poDatabase);
     m_oFile.Open(MODE_Read);
-    m_ulFaceCount = 1;
+    m_ulFaceCount = 0;
+    m_ulReportedCount = 0;
     int nResult = PR_Done;
     m_poReader->Read(m_oFile, [&] { return AfterPair(oReporter, ulDevice, nResult); });
-    m_ulFaceCount = m_ulFaceCount - m_ulFaceCount / REPORT_EVERY - 1;
     EndRead();
     if (nResult != PR_Done)
     {

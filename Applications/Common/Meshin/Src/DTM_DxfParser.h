@@ -67,7 +67,7 @@ private:
     std::unique_ptr<DtmBuilderC> m_poBuilder;
     ODM::DbDatabaseC* m_poDatabase = nullptr;
     std::string m_strLayer;
-    // During a read also the marks of the reports done; afterwards the faces stored.
     unsigned long m_ulFaceCount = 0;
+    unsigned long m_ulReportedCount = 0;
 };
 } // namespace DTM

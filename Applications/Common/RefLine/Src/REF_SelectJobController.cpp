@@ -87,11 +87,8 @@ void SelectJobControllerC::OnF1Pressed()
     }
     m_poSelectJobDialog->StoreCtrls();
     poRefLineModel->SetDtmUsed(m_poSelectJobDialog->IsDtmChecked());
-    if (!m_poSelectJobDialog->ActivateComboBoxDynCtrls())
-    {
-        UTL_ASSERT_TEXT("m_poSelectJobDialog->ActivateComboBoxDynCtrls()");
-    }
-    if (!m_poSelectJobDialog->ActivateDtmJob() || !m_poSelectJobDialog->CheckCoordinateSystem())
+    if (!m_poSelectJobDialog->ActivateDataJob() || !m_poSelectJobDialog->ActivateDtmJob() ||
+        !m_poSelectJobDialog->CheckCoordinateSystem())
     {
         return;
     }
@@ -101,9 +98,14 @@ void SelectJobControllerC::OnF1Pressed()
     {
         poConfigBase->SetModified(false);
         auto* poConfig = dynamic_cast<ABL::AppConfigControllerC*>(m_poConfigController);
-        if (poConfig == nullptr || !poConfig->StoreConfigData())
+        // Settings the medium refuses have shown their cause in the error box.
+        if (poConfig == nullptr)
         {
-            UTL_ASSERT_TEXT("m_poConfigController->StoreConfigData()");
+            UTL_ASSERT_TEXT("m_poConfigController");
+        }
+        else
+        {
+            poConfig->StoreConfigData();
         }
     }
     if (!Close(GUI::EC_KEY_CONT))

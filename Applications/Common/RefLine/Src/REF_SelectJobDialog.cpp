@@ -29,6 +29,7 @@ constexpr unsigned long TOK_DTM_LAYER = 10219;
 constexpr unsigned long TOK_DTM_NOT_ACTIVATED = 5204;
 constexpr unsigned long TOK_COORD_SYSTEM_NAME = 359;
 constexpr unsigned long TOK_COORD_SYSTEM_GNSS = 362;
+constexpr unsigned long TOK_DATA_JOB_NOT_OPENED = 385;
 constexpr long DIALOG_NUMBER = 429;
 constexpr long MESSAGE_NUMBER = 6752;
 constexpr unsigned short LINE_SPACE = 16;
@@ -220,6 +221,18 @@ void SelectJobDialogC::FillDtmLayers()
                                                                : GUI::BaseCtrlC::CS_ReadWrite);
 }
 
+bool SelectJobDialogC::ActivateDataJob()
+{
+    GUI::ComboBoxDynCtrlC* poBox = m_poStakeJobCtrl == nullptr ? nullptr : m_poStakeJobCtrl->GetComboBoxInputCtrl();
+    if (poBox == nullptr || poBox->CommitSelection())
+    {
+        return true;
+    }
+    ShowMessage(m_lTextModule, TOK_DATA_JOB_NOT_OPENED);
+    return false;
+}
+
+// The DTM job line is hidden while the box is clear: its job is then not opened at all.
 bool SelectJobDialogC::ActivateDtmJob()
 {
     if (!IsDtmChecked())

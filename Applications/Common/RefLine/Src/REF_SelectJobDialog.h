@@ -32,6 +32,9 @@ public:
 
     bool IsDtmChecked() const;
     StringC GetDtmLayerName() const;
+    // The job of the data job line becomes the framework's data job; false (after the
+    // message) when it cannot.
+    bool ActivateDataJob();
     // The DTM job of the line with the chosen layer becomes the framework's, or none when
     // the box is clear; false (after the message) when it cannot.
     bool ActivateDtmJob();

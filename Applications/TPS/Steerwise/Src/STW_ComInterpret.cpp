@@ -68,7 +68,9 @@ bool RefusedUnreadable(const ComMessageC& oRequest)
 
 void LogCommand(const ComMessageC& oRequest)
 {
-    const char* pszName = GetMsgIdName(oRequest.GetMsgId());
+    // The log has a name of its own for the start at a position, which machine PCs' logs read.
+    const char* pszName = oRequest.GetMsgId() == MID_C_StartTrackingAtPos ? "MID_C_TrackingStartAtPos"
+                                                                          : GetMsgIdName(oRequest.GetMsgId());
     UTL_LOG(eLOG_LEVEL, "Interpreting Command %s\n", pszName != nullptr ? pszName : "?");
 }
 } // namespace

@@ -13,6 +13,15 @@ namespace
 constexpr unsigned long ulTEST_TIMEOUT = 1000;
 constexpr unsigned long ulCOMMAND_TIMEOUT = 3000;
 constexpr size_t nLOG_TEXT_MAX = 256;
+
+// The machine PC's plain acknowledgement is logged as such, whichever command it answers.
+void LogIfMpcOk(const ComMessageC& oAnswer)
+{
+    if (oAnswer.GetMsgId() == MID_A_MPCOk)
+    {
+        UTL_LOG(UTL::LOG_Debug, "Received response MID_A_MPCOk\n");
+    }
+}
 } // namespace
 
 bool ComPerformC::SendEvent(uint16_t unId)
@@ -133,7 +142,12 @@ bool ComPerformC::SendCommand(uint16_t unId, unsigned long ulTimeoutMs)
     ComMessageC oCommand;
     oCommand.SetMsgId(unId);
     ComMessageC oAnswer;
-    return SendSyncRepeat(oCommand, oAnswer, ulTimeoutMs);
+    const bool bAnswered = SendSyncRepeat(oCommand, oAnswer, ulTimeoutMs);
+    if (bAnswered)
+    {
+        LogIfMpcOk(oAnswer);
+    }
+    return bAnswered;
 }
 
 bool ComPerformC::SendTestMPC()
@@ -183,7 +197,12 @@ bool ComPerformC::SendPrismSelection(const StringC& strPointId, const TPI::MeasD
     UTL_LOG(UTL::LOG_Debug, "Send command MID_C_PrismSelection (Point ID = %s Az=%f V=%f SD=%f)\n", LogId(strPointId).c_str(),
             oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance);
     ComMessageC oAnswer;
-    return SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT);
+    const bool bAnswered = SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT);
+    if (bAnswered)
+    {
+        LogIfMpcOk(oAnswer);
+    }
+    return bAnswered;
 }
 
 bool ComPerformC::AskWithPoint(uint16_t unId, const StringC& strPointId, const TPI::MeasDataC& oMeas,
@@ -229,9 +248,9 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
         oResult.unAnswerId = MID_D_CtrlMeasOutOfTol;
         oAnswer.UnpackD_CtrlMeasOutOfTol(oResult.dFifthValue);
     }
-    else if (oAnswer.GetMsgId() == MID_A_MPCOk)
+    else
     {
-        UTL_LOG(UTL::LOG_Debug, "Received response MID_A_MPCOk\n");
+        LogIfMpcOk(oAnswer);
     }
     return oResult;
 }
@@ -255,7 +274,7 @@ ComPerformC::SlipfAnswerS ComPerformC::SendSlipfConfig(const StringC& strPointId
         UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfOutOfTol\n");
         break;
     case MID_A_MPCOk:
-        UTL_LOG(UTL::LOG_Debug, "Received response MID_A_MPCOk\n");
+        LogIfMpcOk(oAnswer);
         break;
     default:
         return oResult;

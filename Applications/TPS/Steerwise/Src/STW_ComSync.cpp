@@ -1,6 +1,9 @@
 #include "STW_ComSync.h"
 
-#include "ABL/MessageBoxC.h"
+#include "ABL/MessageC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/MessageDialogC.h"
+#include "STW_SteerwiseAppl.h"
 #include "UTL/Report.h"
 
 namespace STW
@@ -10,6 +13,15 @@ namespace
 constexpr long lAPPL_ID = 10140;
 constexpr unsigned long ulTOK_NoAnswer = 33;
 constexpr long lBTN_SendAgainOrGiveUp = GUI::MessageDialogC::BTN_Yes + GUI::MessageDialogC::BTN_Ok;
+
+// Asked through the application's boxes, so that the machine PC's stop or shutdown while it
+// is open closes it; without the application (it is gone) on its own.
+long AskSendAgain()
+{
+    const ABL::MessageC oAsk(2, ComSyncC::MSG_NoAnswer, lAPPL_ID, ulTOK_NoAnswer, lBTN_SendAgainOrGiveUp, -1);
+    auto* poAppl = dynamic_cast<SteerwiseApplC*>(GUI::AppManagerC::Instance().GetApplication(SteerwiseApplC::APP_ID));
+    return poAppl != nullptr ? poAppl->ShowMessage(oAsk) : oAsk.Show();
+}
 } // namespace
 
 void ComSyncC::AdvanceSeqNo(ComProtocolC& oMessage)
@@ -85,8 +97,7 @@ bool ComSyncC::SendSyncRepeat(ComMessageC& oMessage, ComMessageC& oAnswer, unsig
 {
     while (!SendSync(oMessage, oAnswer, ulTimeoutMs))
     {
-        ABL::MessageBoxC oBox(2, MSG_NoAnswer, lAPPL_ID, ulTOK_NoAnswer, lBTN_SendAgainOrGiveUp);
-        if (oBox.Run() != GUI::MessageDialogC::BTN_Yes)
+        if (AskSendAgain() != GUI::MessageDialogC::BTN_Yes)
         {
             return false;
         }

@@ -42,6 +42,9 @@ public:
     static BoxS TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace);
     // A text's lines follow each other at this many font sizes; a line break ('\n') starts one.
     static constexpr double LINE_SPACING = 1.1;
+    // Names side by side keep this many font sizes apart where they can, about a blank's
+    // width, so that those of points at one place do not read as one name.
+    static constexpr double NAME_SPACING = 0.3;
     static size_t LineCount(const std::string& strText);
     // Something labels must not cover.
     void Reserve(const BoxS& oBox);
@@ -60,8 +63,9 @@ public:
     void AddLinePiece(double dX1, double dY1, double dX2, double dY2, size_t nLine);
     // How many lines a box covers a piece of.
     size_t CountLines(const BoxS& oBox) const;
-    // The first candidate that fits clear of the lines, else the first that fits, which then
-    // is taken; false when none does. Where given, a candidate must also be one that fnAccept
+    // The first candidate that fits clear of the lines and a name's spacing from the names
+    // placed, else the first clear of the lines, else the same on the lines, which then is
+    // taken; false when none fits. Where given, a candidate must also be one that fnAccept
     // takes at its box, asked last, as it may cost more than the rest.
     bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
                PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept = {});
@@ -90,6 +94,9 @@ private:
     template <class FnT>
     bool ForEachCell(const BoxS& oBox, FnT fnCell) const;
     bool IsFree(const BoxS& oBox) const;
+    void AddName(const BoxS& oBox);
+    // Whether no name placed lies within the spacing beside the box.
+    bool IsApartFromNames(const BoxS& oBox, double dSpacing) const;
     // How large a text is, apart from where it stands: a name tries several places.
     struct TextSizeS
     {
@@ -133,5 +140,8 @@ private:
     size_t m_nPixelRows;
     size_t m_nRowWords;
     std::vector<std::uint64_t> m_vecCovered;
+    // The names placed, and each cell's by their numbers.
+    std::vector<BoxS> m_vecNames;
+    std::vector<std::vector<std::uint32_t>> m_vecNameCells;
 };
 } // namespace GUI

@@ -204,10 +204,10 @@ bool HorizontalAlignmentBuilderC::AppendSplitArc(const GMP::CircularArcC& oArc, 
             UTL_ASSERT_TEXT("false");
             return false;
         }
+        // A piece too short to be made is the file's arc: the reader tells its refusal.
         if (oPiece.Create(oStart, oEnd, oArc.GetCenter(), oArc.IsClockwise(), ARC_TOLERANCE) < 0 ||
             AddToPlan(oPiece) < 0)
         {
-            UTL_ASSERT_TEXT("false");
             return false;
         }
         oStart = oEnd;

@@ -258,7 +258,7 @@ void ProfileFileC::ReadPoints(const std::vector<LineS>& vecLines, CNV::JobProper
         }
         else if (oLine.vecNumbers[0] > 0.0)
         {
-            UTL_VERIFY(oCurve.AddPoints({oPoint}) >= 0);
+            Require(oCurve.AddPoints({oPoint}) >= 0, oLine);
         }
     }
     if (oCurve.GetPointCount() == 0)
@@ -269,6 +269,6 @@ void ProfileFileC::ReadPoints(const std::vector<LineS>& vecLines, CNV::JobProper
     UTL_VERIFY(oCurve.GetPoint(oCurve.GetPointCount() - 1, oLast) >= 0);
     UTL_VERIFY(oCurve.RemovePoints(oCurve.GetPointCount() - 1, 1) >= 0);
     oCurve.SetToPoint(oLast);
-    UTL_VERIFY(m_pProfile->AddSegment(oCurve) >= 0);
+    Require(m_pProfile->AddSegment(oCurve) >= 0, vecLines.back());
 }
 } // namespace CAR

@@ -588,8 +588,14 @@ bool StringlineReaderC::ReadGeometryString(CNV::AlignmentElmC& rAlignment)
         return bFirst ? oVt.AddFirstTangent(oRecord.Chainage, dHeight, oRecord.Grade, dRadius)
                       : oVt.AddTangent(oRecord.Chainage, dHeight, oRecord.Grade, dRadius);
     };
-    UTL_VERIFY((oSegment[0].HzConnection == C_NoneToArc) || (oSegment[0].HzConnection == C_NoneToStraight));
+    if (oSegment[0].HzConnection != C_NoneToArc && oSegment[0].HzConnection != C_NoneToStraight)
+    {
+        Fail(12, oSegment[0].Line, "string " + m_strLabel + ": the first record starts no element (PB or PBT)");
+    }
     bool bBreak = IsBreak(oSegment[0], oSegment[1]);
+    // A first record without height starts the profile at the second, which is then handed
+    // over once only.
+    bool bVtTaken = false;
     if (bBreak)
     {
         oSegment[1].Point.SetY(-oSegment[1].Point.GetY());
@@ -599,13 +605,19 @@ bool StringlineReaderC::ReadGeometryString(CNV::AlignmentElmC& rAlignment)
     {
         Require(Hz(true, oSegment[0]), oSegment[0], "the first point");
         const bool bNoHeight = CNV::AlignmentElmC::IsNullHeight(oSegment[0].Point.GetZ());
-        if (bNoHeight)
+        if (bNoHeight && oSegment[0].VtConnection != C_None)
         {
-            UTL_VERIFY(oSegment[0].VtConnection == C_None);
+            Fail(12, oSegment[0].Line, "string " + m_strLabel + ": the first record has a profile code but no height");
         }
         SegmentS& oVtFirst = bNoHeight ? oSegment[1] : oSegment[0];
         Require(Vt(true, oVtFirst), oVtFirst, "the profile");
+        bVtTaken = bNoHeight;
     }
+    const auto NextVt = [&](SegmentS& oRecord) {
+        const bool bTaken = bVtTaken;
+        bVtTaken = false;
+        return bTaken || oRecord.VtConnection == C_None || Vt(false, oRecord);
+    };
     while (MoveOn(oSegment[0], oSegment[1]))
     {
         if (IsBreak(oSegment[0], oSegment[1]))
@@ -623,14 +635,18 @@ bool StringlineReaderC::ReadGeometryString(CNV::AlignmentElmC& rAlignment)
         else
         {
             Require(oSegment[0].HzConnection == C_None || Hz(false, oSegment[0]), oSegment[0], "the plan");
-            Require(oSegment[0].VtConnection == C_None || Vt(false, oSegment[0]), oSegment[0], "the profile");
+            Require(NextVt(oSegment[0]), oSegment[0], "the profile");
         }
+        bVtTaken = false;
     }
     if (!bBreak)
     {
-        UTL_VERIFY((oSegment[1].HzConnection == C_ArcToNone) || (oSegment[1].HzConnection == C_StraightToNone));
+        if (oSegment[1].HzConnection != C_ArcToNone && oSegment[1].HzConnection != C_StraightToNone)
+        {
+            Fail(12, oSegment[1].Line, "string " + m_strLabel + ": the last record ends no element (PA or PAT)");
+        }
         Require(oSegment[1].HzConnection == C_None || Hz(false, oSegment[1]), oSegment[1], "the plan");
-        Require(oSegment[1].VtConnection == C_None || Vt(false, oSegment[1]), oSegment[1], "the profile");
+        Require(NextVt(oSegment[1]), oSegment[1], "the profile");
     }
     return true;
 }
