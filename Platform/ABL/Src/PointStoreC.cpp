@@ -10,6 +10,7 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbTransactionC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/PrismSearchConfigC.h"
 
 namespace ABL
 {
@@ -41,6 +42,13 @@ void WriteRecord(ODM::DbGenericResultC& oRecord, const TPI::MeasDataC& oMeas, sh
     oRecord.SetField("EDMKind", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetEDMKind()), 0));
     oRecord.SetField("PrecAim", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(oConfig.GetPrecAim() ? 1 : 0), 0));
     oRecord.SetField("LowVisMode", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetLowVisMode()), 0));
+    oRecord.SetField("Reflector", ODM::DbVariantC(ODM::VT_WText, oConfig.GetReflector().strName.GetWStr(), -1));
+    oRecord.SetField("ReflectorType", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oConfig.GetReflector().nType), 0));
+    TPI::PrismSearchConfigC oPrismSearch;
+    if (oPrismSearch.Get())
+    {
+        oRecord.SetField("TargetView", ODM::DbVariantC(ODM::VT_Long, static_cast<long>(oPrismSearch.GetTargetViewMode()), 0));
+    }
     if (!oStation.IsNull())
     {
         oRecord.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
@@ -395,6 +403,18 @@ PointStoreC::MeasSettingsS PointStoreC::GetMeasSettings(const ODM::DbDatabaseC& 
         oSettings.lEDMKind = static_cast<long>(oKind.GetLongLong());
         oSettings.ucPrecAim = static_cast<unsigned char>(oPrecAim.GetLongLong());
         oSettings.lLowVisMode = static_cast<long>(oLowVis.GetLongLong());
+    }
+    ODM::DbVariantC oType;
+    oSettings.bReflector = oRecord.GetField("Reflector", oValue) && oRecord.GetField("ReflectorType", oType);
+    if (oSettings.bReflector)
+    {
+        oSettings.strReflector = oValue.GetWText();
+        oSettings.nReflectorType = static_cast<int>(oType.GetLongLong());
+    }
+    oSettings.bTargetView = oRecord.GetField("TargetView", oValue);
+    if (oSettings.bTargetView)
+    {
+        oSettings.nTargetViewMode = static_cast<int>(oValue.GetLongLong());
     }
     return oSettings;
 }

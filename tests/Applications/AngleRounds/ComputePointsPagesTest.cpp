@@ -107,7 +107,7 @@ TEST_F(ComputePointsPagesTest, WithoutAnAffixNothingIsStored)
         << "four characters at most";
     PressF(0);
     EXPECT_EQ(std::vector<std::string>{"66 Enter a value for Prefix or suffix."}, m_vstrBoxes);
-    EXPECT_EQ(0u, Count("HzSetResult"));
+    EXPECT_EQ(0u, Count("SetsHzResult"));
     EXPECT_TRUE(m_poApplication->m_vlExitCodes.empty());
 }
 
@@ -123,9 +123,9 @@ TEST_F(ComputePointsPagesTest, F1StoresTheResultsAndTheAcceptedPointsAndTellsHow
     EXPECT_EQ(std::vector<long>{1}, m_poApplication->m_vlExitCodes);
     EXPECT_FALSE(m_oJob.FindPoint(StringC(L"T2_c")).IsNull());
     EXPECT_TRUE(m_oJob.FindPoint(StringC(L"T1_c")).IsNull());
-    EXPECT_EQ(1u, Count("HzSetResult"));
-    EXPECT_EQ(3u, Count("DistSetMean"));
-    EXPECT_EQ(2u, Count("ComputePnt"));
+    EXPECT_EQ(1u, Count("SetsHzResult"));
+    EXPECT_EQ(3u, Count("SetsDistAverage"));
+    EXPECT_EQ(2u, Count("SetsComputePnts"));
 }
 
 TEST_F(ComputePointsPagesTest, TheReferencePointCorrectsEveryRowAlsoBeyondSixteenBitIds)

@@ -59,7 +59,7 @@ protected:
     }
     std::vector<ODM::DbGenericResultC> ComputedRecords() const
     {
-        return m_oJob.ListRecords(m_poModel->GetApplSettings(), "ComputePnt", nullptr);
+        return m_oJob.ListRecords(m_poModel->GetApplSettings(), "SetsComputePnts", nullptr);
     }
     static bool Field(const ODM::DbGenericResultC& oRecord, const char* pszKey, double& dValue)
     {

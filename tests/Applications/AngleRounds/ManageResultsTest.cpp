@@ -119,9 +119,9 @@ TEST_F(ManageResultsTest, F1StoresBothQuantitiesAndEnds)
     (void)poManage;
     PressF(0);
     EXPECT_EQ(std::vector<long>{1}, m_poApplication->m_vlExitCodes);
-    EXPECT_EQ(1u, Count("HzSetResult"));
-    EXPECT_EQ(9u, Count("VSetResidl"));
-    EXPECT_EQ(3u, Count("DistSetMean"));
+    EXPECT_EQ(1u, Count("SetsHzResult"));
+    EXPECT_EQ(9u, Count("SetsVResidual"));
+    EXPECT_EQ(3u, Count("SetsDistAverage"));
     EXPECT_TRUE(m_vstrBoxes.empty()) << "no question";
     EXPECT_EQ("Results stored.", GUI::GetInfoMessage().ToUtf8());
 }
@@ -155,7 +155,7 @@ TEST_F(ManageResultsTest, LeavingAsksWhetherToStoreAndOtherwiseGivesTheUseFlagsB
         ASSERT_TRUE(m_poModel->SetAngleUse(false, SOA::LIST_Set, 2));
         Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
         EXPECT_EQ(std::vector<std::string>{"461 Store the results in the job?"}, m_vstrBoxes);
-        EXPECT_EQ(bStore ? 1u : 0u, Count("HzSetResult"));
+        EXPECT_EQ(bStore ? 1u : 0u, Count("SetsHzResult"));
         EXPECT_EQ(bStore, !m_poModel->GetAngleUse(SOA::LIST_Set, 2)) << "kept only when stored";
     }
 }

@@ -3,6 +3,7 @@
 // keeps, and the catalogue's empty group and last group deleted.
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
 #include "ABL/PointListIteratorC.h"
+#include "ABLPorts/SensorC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/AppManagerC.h"
@@ -19,6 +20,7 @@
 #include "SOA_AddPointsToGroupControllerC.h"
 #include "SOA_AddPointsToGroupDialogC.h"
 #include "SOA_ConfigControllerC.h"
+#include "SOA_ConfigDefaultDialogC.h"
 #include "SOA_ConfigModel.h"
 #include "SOA_Defs.h"
 #include "SOA_ManagePointListControllerC.h"
@@ -271,6 +273,33 @@ TEST_F(PointGroupPagesTest, ThePropertyEditorStepsDropsWhatF1DidNotStoreAndAsksA
     EXPECT_TRUE(m_vlBoxes.empty()) << "aiming on: nothing to ask";
 }
 
+TEST_F(PointGroupPagesTest, WhatThePropertyEditorStoresIsThePointsOwnInTheGroupAndItsAutoSurveyBoxShowsAlways)
+{
+    m_poConfig->m_dTargetHeight = 1.6;
+    m_poConfig->m_unLowVisMode = 0;
+    Group({L"A"});
+    m_poGroup->GetListInfo().strName = StringC(L"Edited");
+    CPI::SensorC::GetInstance()->SetFeature(false, CPI::SensorC::FEAT_AutoSurvey, false);
+    SOA::PointListIteratorC oRows(m_poGroup);
+    auto* poEditor = Start(new SOA::PointPropertyControllerC(m_poGroup, &oRows));
+    auto* poPage = dynamic_cast<GUI::StandardDialogC*>(poEditor->GetActiveDialog());
+    ASSERT_NE(poPage, nullptr);
+    EXPECT_NE(poPage->GetCtrl(SOA::ConfigDefaultDialogC::CTRL_AutoSurvey), nullptr) << "without the feature too";
+    dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(SOA::ConfigDefaultDialogC::CTRL_TargetHeight))
+        ->GetDistanceInputCtrl()
+        ->SetValue(0.5);
+    m_oAnswer = GUI::KeyC::Parse("F1");
+    poEditor->OnF1Pressed();
+    CPI::SensorC::GetInstance()->ResetFeatures();
+    // The group stored keeps the edit, not the configuration's default.
+    ASSERT_EQ(m_poGroup->SaveList(false), SOA::PointsListsModelC::SL_Ok);
+    EXPECT_EQ(m_poGroup->GetPoints()[0].dTargetHeight, 0.5);
+    SOA::PointsListsModelC oRead(m_poSetsModel);
+    ASSERT_TRUE(oRead.LoadList(m_poGroup->GetListRef()));
+    ASSERT_EQ(oRead.GetPointCount(), 1u);
+    EXPECT_EQ(oRead.GetPoints()[0].dTargetHeight, 0.5);
+}
+
 TEST_F(PointGroupPagesTest, TheCatalogueAsksAboutAnEmptyGroupAndLosesItsKeysWithTheLastGroup)
 {
     m_poGroup->GetListInfo().strName = StringC(L"Empty");
@@ -300,5 +329,24 @@ TEST_F(PointGroupPagesTest, TheCatalogueAsksAboutAnEmptyGroupAndLosesItsKeysWith
     poCatalogue->OnF4Pressed();
     EXPECT_EQ(Caption(*poCatalogue, 2), "-");
     EXPECT_EQ(Caption(*poCatalogue, 3), "-");
+}
+
+TEST_F(PointGroupPagesTest, ANewGroupOfTheCatalogueStartsWithoutTheTargetsTaughtBefore)
+{
+    // The group measured before: its targets taught, the mask and the timer settings gone.
+    for (const wchar_t* pszId : {L"A", L"B"})
+    {
+        m_poSetsModel->GetLearningTarget().m_strPointId = StringC(pszId);
+        ASSERT_TRUE(m_poSetsModel->AddTarget());
+    }
+    m_poSetsModel->SetDisplayMask(false);
+    m_poSetsModel->SetTimerSettingEditable(false);
+    auto* poCatalogue = Start(new SOA::ManagePointListControllerC(m_poGroup));
+    poCatalogue->OnF2Pressed();
+    EXPECT_EQ(poCatalogue->GetActiveControllerId(), SOA::ManagePointListControllerC::CTL_New);
+    EXPECT_EQ(m_poSetsModel->GetTargetCount(), 0u) << "the teach-in would store A and B into the new group";
+    EXPECT_TRUE(m_poSetsModel->GetDisplayMask());
+    EXPECT_TRUE(m_poSetsModel->IsTimerSettingEditable());
+    EXPECT_TRUE(m_poSetsModel->IsLearning());
 }
 } // namespace

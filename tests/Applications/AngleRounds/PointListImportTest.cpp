@@ -13,7 +13,9 @@
 #include "SOA_PointListDynCtrlC.h"
 #include "SOA_PointListFromJobDynCtrlC.h"
 #include "SOA_PointListIteratorC.h"
+#include "ABL/PointStoreC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/PrismSearchConfigC.h"
 
 #include <memory>
 #include <optional>
@@ -226,6 +228,44 @@ TEST_F(PointListImportTest, AddingKeepsOneEntryPerPointAndOnlyTheMarkedOnes)
     ABL::PointListIteratorC oRows(&m_oJob);
     oGroup.poModel->AddPointsFromJob(&m_oJob, &m_oJob, &oRows, false);
     EXPECT_EQ(Ids(*oGroup.poModel), (std::vector<std::string>{"A", "C"}));
+}
+
+// A measured point takes what it was measured with, the reflector by its name (the
+// reflectorless one by the common word) and the prism search's target view among it.
+TEST_F(PointListImportTest, AMeasuredPointTakesItsMeasurementsReflectorAndTargetView)
+{
+    UseDataJob(m_oJob);
+    const struct
+    {
+        const wchar_t* pszId;
+        const wchar_t* pszReflector;
+        int nTargetView;
+        const char* pszTaken;
+    } aCases[] = {{L"M1", L"Vorta Mini Prism", 1, "Vorta Mini Prism"}, {L"M2", L"Reflectorless", 0, "Reflectorless"}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszTaken);
+        TPI::MeasConfigC oConfig;
+        TPI::MeasConfigC::ReflectorS oReflector;
+        ASSERT_TRUE(TPI::MeasConfigC::GetReflectorDef(StringC(oCase.pszReflector), oReflector));
+        ASSERT_TRUE(oConfig.SetReflector(oReflector));
+        ASSERT_TRUE(oConfig.Activate());
+        TPI::PrismSearchConfigC oSearch;
+        ASSERT_TRUE(oSearch.Get());
+        ASSERT_TRUE(oSearch.SetTargetViewMode(oCase.nTargetView));
+        ASSERT_TRUE(oSearch.Activate());
+        const ODM::DbObjectC oPoint = Store(m_oJob, oCase.pszId, 35);
+        TPI::MeasDataC oRecord;
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+        ABL::PointStoreC::WriteMeasRecord(m_oJob, oPoint, oRecord);
+        GroupS oGroup(m_poModel);
+        ASSERT_TRUE(oGroup.poModel->AddPointToList(oPoint));
+        const SOA::PointInfoC& oTaken = oGroup.poModel->GetPoints().front();
+        EXPECT_TRUE(oTaken.bHasTargetType);
+        EXPECT_EQ(oTaken.strTargetType.ToUtf8(), oCase.pszTaken);
+        EXPECT_TRUE(oTaken.bHasTargetViewMode);
+        EXPECT_EQ(oTaken.bTargetViewMode, oCase.nTargetView != 0);
+    }
 }
 
 // Where a point of another data job ends up, by its class and what the measurement job holds.

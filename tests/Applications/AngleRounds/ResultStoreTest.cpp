@@ -78,9 +78,9 @@ protected:
     }
     std::vector<size_t> AngleCounts() const
     {
-        return Counts({"HzSetResult", "HzSetMean", "HzSetResidl", "VSetResult", "VSetMean", "VSetResidl"});
+        return Counts({"SetsHzResult", "SetsHzAverage", "SetsHzResidual", "SetsVResult", "SetsVAverage", "SetsVResidual"});
     }
-    std::vector<size_t> DistCounts() const { return Counts({"DistSetResult", "DistSetMean", "DistSetResidl"}); }
+    std::vector<size_t> DistCounts() const { return Counts({"SetsDistResult", "SetsDistAverage", "SetsDistResidual"}); }
     static bool Has(const ODM::DbGenericResultC& oRecord, const char* pszKey)
     {
         ODM::DbVariantC oValue;
@@ -107,7 +107,7 @@ TEST_F(ResultStoreTest, EveryKindHasItsRecordsOnThePointsOfItsObservations)
     ASSERT_TRUE(m_poModel->StoreDistResult());
     EXPECT_EQ(Sizes({1, 3, 6}), DistCounts());
 
-    const ODM::DbGenericResultC oResult = Records("HzSetResult").front();
+    const ODM::DbGenericResultC oResult = Records("SetsHzResult").front();
     EXPECT_EQ(Point(1, 1), oResult.GetPointRef());
     double dStdDev = -1.0;
     ASSERT_TRUE(m_poModel->GetStdDev(dStdDev, SOA::OBS_HorizAngle, false));
@@ -116,7 +116,7 @@ TEST_F(ResultStoreTest, EveryKindHasItsRecordsOnThePointsOfItsObservations)
     EXPECT_EQ(3.0, Value(oResult, "_ActivePoints"));
     EXPECT_EQ(2.0, Value(oResult, "_ActiveSets"));
     // The residual of target 3 in set 2: its reduced direction and the mean's difference.
-    for (const ODM::DbGenericResultC& oResidual : Records("HzSetResidl"))
+    for (const ODM::DbGenericResultC& oResidual : Records("SetsHzResidual"))
     {
         if (oResidual.GetPointRef() == Point(3, 2))
         {
@@ -128,7 +128,7 @@ TEST_F(ResultStoreTest, EveryKindHasItsRecordsOnThePointsOfItsObservations)
             EXPECT_EQ(0, oResidual.GetRecordState());
         }
     }
-    const std::vector<ODM::DbGenericResultC> vMeans = Records("DistSetMean");
+    const std::vector<ODM::DbGenericResultC> vMeans = Records("SetsDistAverage");
     EXPECT_NEAR(150.0015, Value(vMeans.back(), "_Average"), 1e-9);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
@@ -148,7 +148,7 @@ TEST_F(ResultStoreTest, FaceOneMethodHasAResultPerTargetAndNoResiduals)
         const char* pszName;
         double dPoints;
         size_t nDeviations;
-    } aKINDS[] = {{"HzSetResult", 3.0, 3}, {"VSetResult", 3.0, 3}, {"DistSetResult", 2.0, 2}};
+    } aKINDS[] = {{"SetsHzResult", 3.0, 3}, {"SetsVResult", 3.0, 3}, {"SetsDistResult", 2.0, 2}};
     for (const auto& oKind : aKINDS)
     {
         SCOPED_TRACE(oKind.pszName);
@@ -173,7 +173,7 @@ TEST_F(ResultStoreTest, AnExcludedTargetHasNoMeanButFlaggedResiduals)
     Calculate();
     ASSERT_TRUE(m_poModel->StoreAngleResult());
     EXPECT_EQ(Sizes({1, 2, 6, 1, 2, 6}), AngleCounts());
-    for (const ODM::DbGenericResultC& oResidual : Records("HzSetResidl"))
+    for (const ODM::DbGenericResultC& oResidual : Records("SetsHzResidual"))
     {
         const bool bTarget2 = oResidual.GetPointRef() == Point(2, 1) || oResidual.GetPointRef() == Point(2, 2);
         EXPECT_EQ(bTarget2 ? 2 : 0, oResidual.GetRecordState());
@@ -186,7 +186,7 @@ TEST_F(ResultStoreTest, OneSetUsedWritesNoDeviations)
     ASSERT_TRUE(m_poModel->SetAngleUse(false, SOA::LIST_Set, 2));
     Calculate();
     ASSERT_TRUE(m_poModel->StoreAngleResult());
-    const ODM::DbGenericResultC oResult = Records("HzSetResult").front();
+    const ODM::DbGenericResultC oResult = Records("SetsHzResult").front();
     EXPECT_FALSE(Has(oResult, "_SingleError"));
     EXPECT_FALSE(Has(oResult, "_MeanError"));
     EXPECT_EQ(1.0, Value(oResult, "_ActiveSets"));
@@ -217,14 +217,14 @@ TEST_F(ResultStoreTest, ADistanceResidualWithoutItsPointKeepsThePreviousResultsW
 {
     MeasureAndStorePoints(SOA::MM_A1A2B1B2, 3, 2);
     ASSERT_TRUE(m_poModel->ReplaceDistResult());
-    const double dOldMean = Value(Records("DistSetMean").back(), "_Average");
+    const double dOldMean = Value(Records("SetsDistAverage").back(), "_Average");
     // Target 3 switched off for distances, then one of its points lost.
     ASSERT_TRUE(m_poModel->SetDistUse(false, SOA::LIST_Target, 3));
     Calculate();
     m_oJob.DeletePoint(Point(2, 2));
     EXPECT_FALSE(m_poModel->ReplaceDistResult());
     ASSERT_EQ(Sizes({1, 3, 6}), DistCounts()) << "the last complete results";
-    EXPECT_EQ(dOldMean, Value(Records("DistSetMean").back(), "_Average"));
+    EXPECT_EQ(dOldMean, Value(Records("SetsDistAverage").back(), "_Average"));
     ASSERT_FALSE(UTL::GetAssertionReports().empty());
     EXPECT_EQ("false", UTL::GetAssertionReports().back().strExpression);
 }

@@ -211,9 +211,9 @@ TEST_F(SetsAppHostTest, TheResultsOfTheSetsAreThoseOfTheWorldMeasured)
         double SightS::*pdValue;
         double dSigma;
     };
-    const QuantityS aQuantities[] = {{"HzSetMean", "HzSetResidl", "HzSetResult", &SightS::dHz, SIGMA_ANGLE},
-                                     {"VSetMean", "VSetResidl", "VSetResult", &SightS::dV, SIGMA_ANGLE},
-                                     {"DistSetMean", "DistSetResidl", "DistSetResult", &SightS::dDist, SIGMA_DIST}};
+    const QuantityS aQuantities[] = {{"SetsHzAverage", "SetsHzResidual", "SetsHzResult", &SightS::dHz, SIGMA_ANGLE},
+                                     {"SetsVAverage", "SetsVResidual", "SetsVResult", &SightS::dV, SIGMA_ANGLE},
+                                     {"SetsDistAverage", "SetsDistResidual", "SetsDistResult", &SightS::dDist, SIGMA_DIST}};
     for (const QuantityS& oQuantity : aQuantities)
     {
         SCOPED_TRACE(oQuantity.pszMean);
@@ -252,7 +252,7 @@ TEST_F(SetsAppHostTest, TheResultsOfTheSetsAreThoseOfTheWorldMeasured)
         EXPECT_NEAR(dSingle / std::sqrt(3.0), std::stod(vResults[0][4]), 1e-12) << "the mean of three sets";
     }
     // The points computed polar from the station by the means stand on the marks.
-    EXPECT_EQ(3u, FirstMeasuring("ComputePnt", {}).size());
+    EXPECT_EQ(3u, FirstMeasuring("SetsComputePnts", {}).size());
     for (const TargetS& oTarget : TARGETS)
     {
         const std::vector<std::string> vPoint =
@@ -330,18 +330,18 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM applications WHERE name = 'ApplSets'"), std::vector<std::string>{"2"});
     std::map<std::string, int> mCounts = RecordCounts();
     EXPECT_EQ(mCounts["SetList"], 14);
-    for (const char* pszTable : {"HzSetResult", "VSetResult", "DistSetResult"})
+    for (const char* pszTable : {"SetsHzResult", "SetsVResult", "SetsDistResult"})
     {
         EXPECT_EQ(mCounts[pszTable], 2) << pszTable;
     }
-    EXPECT_EQ(mCounts["HzSetMean"], 6);
-    EXPECT_EQ(mCounts["DistSetMean"], 6) << "the group's targets measured with their distances";
+    EXPECT_EQ(mCounts["SetsHzAverage"], 6);
+    EXPECT_EQ(mCounts["SetsDistAverage"], 6) << "the group's targets measured with their distances";
     // The points computed from the first measuring's means, of class 15.
-    EXPECT_EQ(mCounts["ComputePnt"], 3);
+    EXPECT_EQ(mCounts["SetsComputePnts"], 3);
     EXPECT_EQ(Query("SELECT name || '|' || point_class FROM points WHERE name LIKE 'N%' ORDER BY name"),
               (std::vector<std::string>{"NT1|15", "NT2|15", "NT3|15"}));
     // The first measuring's three sets, the teach-in among them, and the second's two.
-    EXPECT_EQ(mCounts["HzSetResidl"], 3 * 3 + 3 * 2);
+    EXPECT_EQ(mCounts["SetsHzResidual"], 3 * 3 + 3 * 2);
     // Teaching measured 3 points in both faces; each set 3 points in both faces.
     EXPECT_EQ(mCounts["ApplSetsPoint"], 6 + 2 * 2 * 6);
     // Each link's record holds its point's settings ("AngleRoundPoint"); the edited one

@@ -244,14 +244,16 @@ public:
         }
         return oOut.str();
     }
-    // The records of every result kind of the measuring, and how many of them are flagged.
+    // The records of every result kind of the measuring, by table and result type, and how
+    // many of them are flagged.
     std::map<std::string, std::pair<size_t, size_t>> Records()
     {
         std::map<std::string, std::pair<size_t, size_t>> mCounts;
         const std::vector<ODM::DbObjectC> vApplSets = m_oJob.FindApplications(10090);
         for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(vApplSets.back(), nullptr))
         {
-            std::pair<size_t, size_t>& oCount = mCounts[oRecord.GetTableName()];
+            const std::string strType = oRecord.GetResultType();
+            std::pair<size_t, size_t>& oCount = mCounts[oRecord.GetTableName() + (strType.empty() ? "" : "/" + strType)];
             ++oCount.first;
             oCount.second += oRecord.GetRecordState() != 0 ? 1 : 0;
         }
@@ -401,9 +403,12 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
     // where the reference computes them from the means with the orientation corrected.
     const std::map<std::string, std::pair<size_t, size_t>> mRecords = oJob.Records();
     const std::map<std::string, std::pair<size_t, size_t>> mExpected = {
-        {"HzSetResult", {1, 0}},   {"HzSetMean", {3, 0}},   {"HzSetResidl", {9, 3}},   {"VSetResult", {1, 0}},
-        {"VSetMean", {3, 0}},      {"VSetResidl", {9, 3}},  {"DistSetResult", {1, 0}}, {"DistSetMean", {3, 0}},
-        {"DistSetResidl", {9, 0}}, {"ComputePnt", {3, 3}},   {"ApplSetsPoint", {18, 0}}, {"ApplSetsStation", {1, 0}}};
+        {"SetsHzResult/HzSetResult", {1, 0}},       {"SetsHzAverage/HzSetMean", {3, 0}},
+        {"SetsHzResidual/HzSetResidl", {9, 3}},     {"SetsVResult/VSetResult", {1, 0}},
+        {"SetsVAverage/VSetMean", {3, 0}},          {"SetsVResidual/VSetResidl", {9, 3}},
+        {"SetsDistResult/DistSetResult", {1, 0}},   {"SetsDistAverage/DistSetMean", {3, 0}},
+        {"SetsDistResidual/DistSetResidl", {9, 0}}, {"SetsComputePnts/ComputePnt", {3, 3}},
+        {"ApplSetsPoint", {18, 0}},                 {"ApplSetsStation", {1, 0}}};
     EXPECT_EQ(mExpected, mRecords);
     ASSERT_EQ(1u, mWithout2.count("correction 0"));
     for (const auto& [pszId, nTarget] : {std::pair{L"NA", 1}, {L"NB", 2}, {L"NC", 3}})
@@ -426,7 +431,7 @@ TEST_F(SetsHostTest, InFaceOneEachTargetsResultTellsTheTargetsAndSetsUsed)
     }));
     EXPECT_EQ(0, vScreens.back().get<int>("assertions", -1));
     SetsResultsJob oJob(m_oRoot);
-    for (const char* pszTable : {"HzSetResult", "VSetResult", "DistSetResult"})
+    for (const char* pszTable : {"SetsHzResult", "SetsVResult", "SetsDistResult"})
     {
         EXPECT_EQ((std::vector<std::pair<double, double>>(3, {3.0, 3.0})), oJob.ActiveCounts(pszTable)) << pszTable;
     }

@@ -33,6 +33,9 @@ protected:
     SOA::SetsModelC* m_poModel = nullptr;
 };
 
+// A kind's records are those of its table with its result type: deleting one kind takes
+// those of this measuring only, and leaves the records an earlier version wrote under the
+// result type's name as their table.
 TEST_F(SetsJobRecordsTest, ResultsAreDeletedByKindOfThisMeasuringOnly)
 {
     EXPECT_FALSE(m_poModel->DeleteResults(10100)) << "no measuring yet";
@@ -40,19 +43,38 @@ TEST_F(SetsJobRecordsTest, ResultsAreDeletedByKindOfThisMeasuringOnly)
     const ODM::DbObjectC oOwn = m_poModel->GetApplSettings();
     ASSERT_FALSE(oOwn.IsNull());
     const ODM::DbObjectC oOther = m_oJob.CreateApplication(ODM::DbApplicationC(StringC(L"ApplSets"), 2, 10090));
-    for (const char* pszName : {"HzSetMean", "HzSetMean", "ComputePnt"})
+    for (const long lKind : {10091L, 10091L, 10100L})
     {
-        m_oJob.CreateRecord(oOwn, pszName);
-        m_oJob.CreateRecord(oOther, pszName);
+        for (const ODM::DbObjectC& oOwner : {oOwn, oOther})
+        {
+            m_oJob.CreateRecord(oOwner, SOA::SetsModelC::GetResultTable(lKind).c_str())
+                .SetResultType(SOA::SetsModelC::GetResultName(lKind));
+        }
     }
+    m_oJob.CreateRecord(oOwn, "HzSetMean");
     EXPECT_FALSE(m_poModel->DeleteResults(10090)) << "not a result kind";
     EXPECT_FALSE(m_poModel->DeleteResults(10101));
     EXPECT_TRUE(m_poModel->DeleteResults(10091));
-    EXPECT_EQ(0u, Count(oOwn, "HzSetMean"));
-    EXPECT_EQ(1u, Count(oOwn, "ComputePnt"));
-    EXPECT_EQ(2u, Count(oOther, "HzSetMean")) << "another measuring's results stay";
+    EXPECT_EQ(0u, Count(oOwn, "SetsHzAverage"));
+    EXPECT_EQ(1u, Count(oOwn, "SetsComputePnts"));
+    EXPECT_EQ(2u, Count(oOther, "SetsHzAverage")) << "another measuring's results stay";
+    EXPECT_EQ(1u, Count(oOwn, "HzSetMean")) << "an earlier version's record stays";
     EXPECT_TRUE(m_poModel->DeleteResults(10092)) << "a kind without records";
-    EXPECT_STREQ("DistSetResidl", SOA::SetsModelC::GetResultName(10099));
+    const struct
+    {
+        long lKind;
+        const char* pszTable;
+        const char* pszName;
+    } aKinds[] = {{10091, "SetsHzAverage", "HzSetMean"},   {10092, "SetsHzResult", "HzSetResult"},
+                  {10093, "SetsHzResidual", "HzSetResidl"}, {10094, "SetsVAverage", "VSetMean"},
+                  {10095, "SetsVResult", "VSetResult"},     {10096, "SetsVResidual", "VSetResidl"},
+                  {10097, "SetsDistAverage", "DistSetMean"}, {10098, "SetsDistResult", "DistSetResult"},
+                  {10099, "SetsDistResidual", "DistSetResidl"}, {10100, "SetsComputePnts", "ComputePnt"}};
+    for (const auto& oKind : aKinds)
+    {
+        EXPECT_EQ(SOA::SetsModelC::GetResultTable(oKind.lKind), oKind.pszTable);
+        EXPECT_STREQ(SOA::SetsModelC::GetResultName(oKind.lKind), oKind.pszName);
+    }
 }
 
 TEST_F(SetsJobRecordsTest, AJobPointIsReadByItsUniqueId)

@@ -230,6 +230,35 @@ TEST_F(KeyInOffsetLineTest, TheDesignPointIsStoredWithoutHeightAndTheIdStays)
     EXPECT_TRUE(GMP::IsUndefined(oMeasurement.m_dHeight));
 }
 
+// A job error while the points or the design point are stored is the error report 7777; the
+// summary counts what was stored before it.
+TEST_F(KeyInOffsetLineTest, AJobErrorWhileThePointsAreStoredIsTheErrorReport)
+{
+    Store(L"Z", GTK::RT_Line2D, {{0, 0}, {0, 10}, {10, 10}});
+    const struct
+    {
+        short nMode;
+        unsigned nFailing;
+        size_t nStored;
+    } aCases[] = {{DDN::OOM_Points, 2, 1}, {DDN::OOM_DesignPoint, 1, 0}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nMode);
+        for (const ODM::DbObjectC& oRef : m_poDb->FindPoints(ODM::DbPointFilterS()))
+            m_poDb->DeletePoint(oRef);
+        Tab* poTab = Open(oCase.nMode, L"Z", 1.0);
+        ASSERT_NE(nullptr, poTab);
+        m_unAnswer = 99;
+        m_vecBoxes.clear();
+        ODM::DbFaultC::FailAt("StorePoint", oCase.nFailing);
+        Press(GUI::KeyC::Function(0));
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        EXPECT_EQ(std::vector<long>{7777}, m_vecBoxes);
+        EXPECT_EQ(oCase.nStored, Points().size());
+    }
+    ODM::DbFaultC::Clear();
+}
+
 TEST_F(KeyInOffsetLineTest, TheChoiceGoesFromOnePageToTheOtherAndTheDirectionStays)
 {
     const ODM::DbObjectC oNorth = Store(L"N", GTK::RT_Line2D, {{0, 0}, {0, 100}});

@@ -174,6 +174,47 @@ TEST_F(KeyInPolylineTest, APointListIsStoredAsOneLineOnAFreeId)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// Back from the point list shows the methods again; the list chosen again is the one left,
+// with its points and its line id.
+TEST_F(KeyInPolylineTest, BackFromThePointListKeepsTheListForTheNextChoice)
+{
+    Poly* poPoly = OpenPolyline(2);
+    ASSERT_NE(nullptr, poPoly);
+    ListPage* poPage = PointListPage(poPoly);
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->Line(ListPage::LINE_LineId)->OnTextEntered(StringC(L"W7")));
+    ASSERT_TRUE(poPage->Line(ListPage::LINE_PointList)->OnTextEntered(StringC(L"1(2)3")));
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    auto* poMethods = dynamic_cast<DDN::MethodDlgC*>(poPoly->GetActiveDialog());
+    ASSERT_NE(nullptr, poMethods) << "the methods again";
+    ASSERT_TRUE(poMethods->GetSelectLine()->GetComboBoxInputCtrl()->SetSelectedId(2));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(poPage, PointListPage(poPoly)) << "the same list";
+    EXPECT_EQ(L"W7", poPage->Line(ListPage::LINE_LineId)->GetShownText().Std());
+    EXPECT_EQ(L"1(2)3", poPage->Line(ListPage::LINE_PointList)->GetShownText().Std());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A job error while the line id is looked up is told as the job's error, not as an id that
+// exists; nothing is stored and the id keeps the focus.
+TEST_F(KeyInPolylineTest, AJobErrorWhileTheIdIsLookedUpIsToldAsSuch)
+{
+    Poly* poPoly = OpenPolyline(2);
+    ASSERT_NE(nullptr, poPoly);
+    ListPage* poPage = PointListPage(poPoly);
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->Line(ListPage::LINE_LineId)->OnTextEntered(StringC(L"P1")));
+    ASSERT_TRUE(poPage->Line(ListPage::LINE_PointList)->OnTextEntered(StringC(L"1-3")));
+    m_vlBoxes.clear();
+    ODM::DbFaultC::FailAt("FindFeature");
+    Press(GUI::KeyC::Function(0));
+    EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+    EXPECT_EQ(std::vector<long>{9997}, m_vlBoxes);
+    EXPECT_EQ(ListPage::LINE_LineId, poPage->GetFocusCtrl()->GetId());
+    EXPECT_TRUE(m_poDb->FindFeature(StringC(L"P1")).IsNull());
+    UTL::ClearAssertionReports();
+}
+
 // SHIFT F5 takes the line id from the other sequence: the surveyor's own starts where the
 // running one stands, and the running one comes back past what was stored meanwhile. SHIFT
 // F2 is offered while the list has the focus: the display, audio and text-input settings

@@ -1,6 +1,7 @@
 #include "ABL/CommandFactoryContainerC.h"
 #include "THP_Application.h"
 #include "THP_ConfigModel.h"
+#include "THP_HptSurvey.h"
 #include "THP_Model.h"
 #include "ThpJobFixture.h"
 #include "TPI/InstrumentSetupC.h"
@@ -33,6 +34,32 @@ TEST_F(ApplicationTest, TheReflectorHeightIsZeroWhileItRunsAndGivenBackAfter)
     EXPECT_TRUE(poApplication->GetThpModel()->GetConfigModel()->m_bInstrCanPosition);
     poApplication.reset();
     EXPECT_EQ(1.6F, TPI::MeasConfigC().GetReflectorHeight());
+}
+
+// A height set on the instrument while the survey runs is cleared by each measuring key
+// and is the one given back at the end.
+TEST_F(ApplicationTest, EachMeasuringKeyClearsAHeightSetMeanwhileAndTheEndGivesThatBack)
+{
+    auto poApplication = std::make_unique<THP::THPApplicationC>();
+    THP::THPModelC* poModel = poApplication->GetThpModel();
+    poModel->SetActRefl(1);
+    auto poSurvey = std::make_unique<THP::HptSurveyControllerC>(poModel);
+    const std::pair<const char*, void (THP::HptSurveyControllerC::*)()> aKeys[] = {
+        {"F1", &THP::HptSurveyControllerC::OnF1Pressed}, {"F2", &THP::HptSurveyControllerC::OnF2Pressed}};
+    float fHeight = 1.0F;
+    for (const auto& [pszKey, pmfKey] : aKeys)
+    {
+        SCOPED_TRACE(pszKey);
+        fHeight += 0.25F;
+        TPI::MeasConfigC::SetCurrent(fHeight);
+        (poSurvey.get()->*pmfKey)();
+        EXPECT_EQ(0.0F, TPI::MeasConfigC().GetReflectorHeight());
+        EXPECT_EQ(fHeight, poModel->GetSavedReflHeight());
+        poSurvey->StopMeasurement();
+    }
+    poSurvey.reset();
+    poApplication.reset();
+    EXPECT_EQ(1.5F, TPI::MeasConfigC().GetReflectorHeight());
 }
 
 // The turn to reflector 3 is offered by an instrument that searches or locks the prism.

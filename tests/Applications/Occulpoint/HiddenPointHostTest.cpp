@@ -253,6 +253,22 @@ TEST_F(HiddenPointHostTest, MeasuringAReflectorAgainDeletesItsWrongPoint)
     EXPECT_EQ((std::vector<std::string>{"S1", "1", "3"}), PointNames()) << "R1 and the R2 measured again";
 }
 
+// A reflector height set on the instrument during the run (the pole's 1.6 m) is not
+// measured with: the reflectors' centres give the rod's tip.
+TEST_F(HiddenPointHostTest, AReflectorHeightSetDuringTheRunIsNotMeasuredWith)
+{
+    const std::vector<Tree> vScreens = WalkScript(
+        "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\n"
+        "PRISM 30 30 0 1.6\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nF1\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 2)));
+    const std::vector<double> vTip = Position("3");
+    ASSERT_EQ(3u, vTip.size());
+    EXPECT_NEAR(20.0, vTip[0], 0.001);
+    EXPECT_NEAR(10.0, vTip[1], 0.001);
+    EXPECT_NEAR(0.0, vTip[2], 0.001) << "not 1.6 m too low";
+}
+
 // The surveyor's settings reach the screens: the result's angles with their decimals, the
 // deviation box's lengths in the second form of the US survey foot, to three decimals.
 TEST_F(HiddenPointHostTest, AnglesAndLengthsFollowTheDisplaySettings)

@@ -6,6 +6,7 @@
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABL/PointStoreC.h"
+#include "ABL/SystemStateC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/CheckBoxCtrlC.h"
@@ -853,6 +854,68 @@ TEST_F(SeismicStakeoutTest, TheNextPointByIdOrByTheList)
         EXPECT_TRUE(poController->SelectNextPoint());
         EXPECT_EQ(oCase.oNext, poPage->GetPointCtrlPtr()->GetSelectedPoint());
     }
+    UTL::ClearAssertionReports();
+}
+
+// A move to the next point, or the next point chosen by id, tests the zones once, at the point
+// it ends on: the point just stored that the move skips is not tested, and a point inside a
+// zone is asked about once (8009), by its own id.
+TEST_F(SeismicStakeoutTest, AMoveOrAChoiceByIdTestsTheZonesOnceWhereItEnds)
+{
+    // Points with a position to stake.
+    const auto Store3D = [this](const wchar_t* pszId, double dEast) {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = 0.0;
+        oPoint.m_dHeight = 400.0;
+        oPoint.m_nDimension = 3;
+        return m_oLine.StorePoint(oPoint);
+    };
+    // The page follows its points with the receiver the measuring system.
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_GNSS);
+    Store3D(L"L1", 0.0);
+    Store3D(L"L2", 10.0);
+    const ODM::DbObjectC oThird = Store3D(L"L3", 20.0);
+    m_poModel->m_bUseLinePrefix = true;
+    m_poModel->m_strLinePrefix = StringC(L"L");
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->m_poStakeZonesIter = new SES::ZonesListIteratorC(m_poModel);
+    for (const double dX : {10.0, 20.0})
+    {
+        auto* poCircle = new SES::CircleZoneC();
+        ASSERT_TRUE(poCircle->CreateCircle(GMP::Point3DC(dX, 0.0), 2.0));
+        poCircle->m_strName = StringC(dX < 15.0 ? L"W2" : L"W3");
+        ASSERT_TRUE(m_poModel->m_poStakeZonesIter->AddRowData(
+            SES::ZonesListIteratorC::CreateRowDataFromExclusionZone(GMP::RefCountPtrC<GMP::CurveC>(poCircle)), false));
+    }
+    m_poModel->m_bZoneFileInUse = true;
+    m_poConfig->m_bZonesActive = true;
+    m_unAnswer = 0;
+    // By the list from L1 the move passes L2, stored last; by id it takes the point nearest
+    // to the last store.
+    const struct
+    {
+        long lById;
+        double dLastEast;
+    } aCases[] = {{1, 10.0}, {0, 19.0}};
+    for (const auto& [lById, dLastEast] : aCases)
+    {
+        SCOPED_TRACE(lById);
+        m_poModel->SetLastPos(Grid(dLastEast, 0.0));
+        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L1"), false));
+        GUI::AppManagerC::Instance().AdvanceClock(10);
+        m_poModel->GetConfigModel()->SetNextPointById(lById);
+        m_vecBoxes.clear();
+        EXPECT_TRUE(poController->SelectNextPoint());
+        GUI::AppManagerC::Instance().AdvanceClock(10);
+        EXPECT_EQ(oThird, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+        EXPECT_EQ(std::vector<long>{8009}, m_vecBoxes);
+        EXPECT_NE(std::wstring::npos, m_strLastBox.Std().find(L"L3")) << m_strLastBox.ToUtf8();
+    }
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_None);
     UTL::ClearAssertionReports();
 }
 } // namespace

@@ -31,6 +31,7 @@ protected:
         UTL::SetReportSink([this](const std::string& strLine) { m_vecReports.push_back(strLine); });
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecBoxes.push_back(oBox.GetMessageNumber());
+            m_vecTexts.push_back(oBox.GetText().ToUtf8());
             return std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
         });
         m_poConfig = new SES::ConfigModelC();
@@ -100,6 +101,7 @@ protected:
     std::filesystem::path m_oDir;
     std::vector<std::string> m_vecReports;
     std::vector<long> m_vecBoxes;
+    std::vector<std::string> m_vecTexts;
 };
 
 // Without zones at a position, every zone of the cache in its order, a buffered polygon
@@ -126,10 +128,12 @@ TEST_F(ZonesListTest, EveryZoneOfTheCache)
 
 TEST_F(ZonesListTest, ACacheThatCannotBeReadIsTold)
 {
+    m_vecTexts.clear();
     SES::ZonesListIteratorC oList(m_poModel);
     EXPECT_FALSE(oList.IsValid());
     EXPECT_TRUE(oList.IsEmpty());
-    EXPECT_EQ(std::vector<long>{15}, m_vecBoxes);
+    EXPECT_EQ(std::vector<long>{8002}, m_vecBoxes) << "the stake-out's message";
+    EXPECT_EQ(std::vector<std::string>{"The exclusion zones could not be loaded."}, m_vecTexts);
 }
 
 // The zones at a stopped store are copies of the layer's zones in zone-id order; without

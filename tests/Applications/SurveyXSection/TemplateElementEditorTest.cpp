@@ -192,6 +192,33 @@ TEST_F(TemplateElementEditorTest, ElementsAreAppendedEditedInsertedAndDeleted)
     EXPECT_TRUE(oStored.m_bAttributeSettingsSet) << "the configuration's attribute settings go with it";
 }
 
+// Thematic codes have no recording line: an empty line stands in its place, so that the
+// lines below keep their places when the code type is switched.
+TEST_F(TemplateElementEditorTest, ThematicCodesLeaveAnEmptyLineWhereTheRecordingLineWas)
+{
+    F(1);
+    ASSERT_NE(nullptr, ElementDialog());
+    const auto LineAfterCodeType = []() {
+        const GUI::StandardDialogC* poDialog = ElementDialog();
+        for (size_t n = 0; n + 1 < poDialog->GetCtrlCount(); ++n)
+        {
+            if (poDialog->GetCtrlAt(n)->GetId() == Dlg::CTRL_CodeType)
+            {
+                return poDialog->GetCtrlAt(n + 1)->GetId();
+            }
+        }
+        return 0L;
+    };
+    EXPECT_EQ(Dlg::CTRL_Filler, LineAfterCodeType()) << "a new element is a list code";
+    ASSERT_TRUE(Line(Dlg::CTRL_CodeType)->OnSelect(SXS::SCT_FreeCode));
+    EXPECT_EQ(Dlg::CTRL_RecFreeCode, LineAfterCodeType());
+    EXPECT_EQ(nullptr, ElementDialog()->GetCtrl(Dlg::CTRL_Filler));
+    ASSERT_TRUE(Line(Dlg::CTRL_CodeType)->OnSelect(SXS::SCT_ThematicCodes));
+    EXPECT_EQ(Dlg::CTRL_Filler, LineAfterCodeType());
+    EXPECT_EQ(nullptr, Line(Dlg::CTRL_RecFreeCode));
+    EXPECT_STREQ("gap", ElementDialog()->GetCtrl(Dlg::CTRL_Filler)->GetKind());
+}
+
 TEST_F(TemplateElementEditorTest, BackFromAnUnchangedEditChangesNothing)
 {
     F(1);

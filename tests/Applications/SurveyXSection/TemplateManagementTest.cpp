@@ -251,6 +251,8 @@ TEST_F(TemplateManagementTest, ANewTemplateWithoutElementsIsAskedForAndDropped)
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ("Template", m_vBoxes[0].strTitle);
     EXPECT_EQ(18, m_vBoxes[0].lNumber);
+    EXPECT_EQ("The template has no elements. Add elements with OK; NO drops the template.", m_vBoxes[0].strText)
+        << "NO is said to drop the template";
     ASSERT_NE(nullptr, Editor()) << "OK goes back to the elements";
     EXPECT_EQ(SXS::TemplateHandlingControllerC::PAGE_Elements, Editor()->GetTabbedDialog()->GetActivePageIndex());
     m_vAnswers = {GUI::KeyC::Function(0)};
@@ -274,6 +276,31 @@ TEST_F(TemplateManagementTest, AnEditedTemplateLeftEmptyIsRemoved)
     EXPECT_EQ((std::vector<std::string>{"B:1*"}), Rows());
     F(0);
     EXPECT_EQ((std::vector<std::string>{"B", "last=B"}), StoredNames());
+}
+
+// ENTER on a row of the elements is the editor's F1 with its checks: the template is stored
+// and the editor closes; a taken name is refused.
+TEST_F(TemplateManagementTest, EnterOnAnElementRowIsTheEditorsF1)
+{
+    Open({Template(L"A", 2), Template(L"B", 1)}, L"A");
+    F(2);
+    Editor()->SelectPage(SXS::TemplateHandlingControllerC::PAGE_Elements);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EnterName(L"A2");
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    EXPECT_EQ(nullptr, Editor()) << "stored and closed";
+    EXPECT_EQ((std::vector<std::string>{"A2:2*", "B:1"}), Rows());
+
+    // A taken name is refused as F1 refuses it.
+    F(2);
+    Editor()->SelectPage(SXS::TemplateHandlingControllerC::PAGE_Elements);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EnterName(L"B");
+    m_vBoxes.clear();
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(65, m_vBoxes[0].lNumber);
+    EXPECT_NE(nullptr, Editor()) << "the editor stays";
 }
 
 TEST_F(TemplateManagementTest, BackFromTheEditorKeepsTheListAndQuitEndsIt)

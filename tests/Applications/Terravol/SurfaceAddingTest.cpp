@@ -1,6 +1,7 @@
 #include "ABL/PointStoreC.h"
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "ABL/PointListIteratorC.h"
@@ -406,6 +407,56 @@ TEST_F(SurfaceKindTest, AFailedKindChangeLeavesThePointAsItWas)
     EXPECT_EQ((std::vector<StringC>{L"A", L"B", L"C"}), ChainIds());
     EXPECT_TRUE(m_poSurface->GetBoundary().TestSortedVector());
     ExpectRecordAgrees();
+}
+
+// A deletion whose last commit fails leaves the job as it was, and the surface in memory
+// with it: the counts, the chain and its links that the pages show.
+TEST_F(SurfaceKindTest, ADeletionTheJobRollsBackLeavesThePointsCountsAndChain)
+{
+    const struct
+    {
+        const char* pszName;
+        std::function<bool(SurfaceC&, const std::vector<SuvPointC*>&)> fnDelete;
+    } aCases[] = {
+        {"a middle boundary point", [](SurfaceC& oSurface, const std::vector<SuvPointC*>& vecBoundary) {
+             return oSurface.DeletePoint(vecBoundary[1]);
+         }},
+        {"the first boundary point", [](SurfaceC& oSurface, const std::vector<SuvPointC*>& vecBoundary) {
+             return oSurface.DeletePoint(vecBoundary[0]);
+         }},
+        {"the boundary points", [](SurfaceC& oSurface, const std::vector<SuvPointC*>&) {
+             return oSurface.DeleteBoundaryPoints();
+         }},
+        {"all points", [](SurfaceC& oSurface, const std::vector<SuvPointC*>&) { return oSurface.DeleteAllPoints(); }},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        // The commits of a deletion that goes through; the last one is the deletion's own.
+        ODM::DbFaultC::Clear();
+        ASSERT_TRUE(oCase.fnDelete(*m_poSurface, m_vecBoundary));
+        const unsigned nCommits = ODM::DbFaultC::GetPassCount("Commit");
+        TearDown();
+        m_vecSurface.clear();
+        m_vecBoundary.clear();
+        SetUp();
+        ODM::DbFaultC::FailAt("Commit", nCommits);
+        EXPECT_FALSE(oCase.fnDelete(*m_poSurface, m_vecBoundary));
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        EXPECT_EQ(3, m_poSurface->GetNoSurfacePoints());
+        EXPECT_EQ(3, m_poSurface->GetNoBoundaryPoints());
+        EXPECT_EQ((std::vector<StringC>{L"A", L"B", L"C"}), ChainIds());
+        EXPECT_TRUE(m_poSurface->GetBoundary().TestSortedVector());
+        EXPECT_EQ(m_vecBoundary[1]->GetResultUniqueId(),
+                  static_cast<const BoundaryPointC*>(m_vecBoundary[0])->GetNextPointUniqueId());
+        EXPECT_EQ(m_vecBoundary[1]->GetResultUniqueId(),
+                  static_cast<const BoundaryPointC*>(m_vecBoundary[2])->GetPrevPointUniqueId());
+        ExpectRecordAgrees();
+        TearDown();
+        m_vecSurface.clear();
+        m_vecBoundary.clear();
+        SetUp();
+    }
 }
 
 TEST_F(SurfaceKindTest, AllBoundaryPointsBecomeSurfacePoints)

@@ -115,6 +115,29 @@ TEST_F(SurfacePagesTest, ThePointsPageCountsThePointsWhoseJobPointsAreGone)
     EXPECT_EQ("1 points were left out: their job points are gone.", Shown()->GetMessageLine().ToUtf8());
 }
 
+// A job point that lost its height after it was added keeps its row and is said apart from
+// the points whose job points are gone.
+TEST_F(SurfacePagesTest, ThePointsPageCountsThePointsThatLostTheirHeight)
+{
+    AddSurfacePoints({L"1", L"2", L"3"});
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = L"3";
+    m_poDb->DeletePoint(m_poDb->FindPoints(oFilter).front());
+    oFilter.m_strId = L"2";
+    const ODM::DbObjectC oLost = m_poDb->FindPoints(oFilter).front();
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_poDb->LoadPoint(oLost, oPoint));
+    oPoint.m_dHeight = ODM::DB_UNDEFINED_DOUBLE;
+    oPoint.m_nDimension = 2;
+    m_poDb->UpdatePoint(oLost, oPoint);
+    Model().m_oSurfaceManager.LoadSurfaces();
+    Open(true);
+    EXPECT_EQ(std::vector<std::string>({"1", "2"}), Rows());
+    EXPECT_EQ("1 points were left out: their job points are gone. 1 points have no height: the triangulation "
+              "leaves them out.",
+              Shown()->GetMessageLine().ToUtf8());
+}
+
 TEST_F(SurfacePagesTest, SwitchingAndRemovingPoints)
 {
     Open(true);

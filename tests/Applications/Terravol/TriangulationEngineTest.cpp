@@ -50,6 +50,31 @@ TEST_F(TriangulationEngineTest, ABoundedSurfaceIsTriangulatedAndItsStatisticsSto
     EXPECT_TRUE(m_vecMessages.empty());
 }
 
+// A surface point whose job point lost its height after it was added stays in the surface
+// and out of its triangulation: no node at the undefined height.
+TEST_F(TriangulationEngineTest, ASurfacePointThatLostItsHeightStaysOutOfTheTriangulation)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}, {{3, 3, 2}}});
+    const ODM::DbObjectC oLost = m_poDb->FindPoint(L"P6");
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_poDb->LoadPoint(oLost, oPoint));
+    oPoint.m_dHeight = ODM::DB_UNDEFINED_DOUBLE;
+    oPoint.m_nDimension = 2;
+    m_poDb->UpdatePoint(oLost, oPoint);
+    m_oManager.LoadSurfaces();
+    m_poSurface = m_oManager.GetCurrentSurface();
+    ASSERT_TRUE(m_poSurface->CheckPoints());
+    EXPECT_EQ(1, m_poSurface->GetNoPointsWithoutHeight());
+    EXPECT_EQ(6u, m_poSurface->GetPoints().size()) << "its record stays";
+    EXPECT_EQ(1.0, m_poSurface->GetLowestPointHeight());
+    ASSERT_TRUE(Triangulate());
+    EXPECT_EQ(5, m_oEngine.GetNoNodes());
+    EXPECT_EQ(1.0, m_oEngine.GetMinElevation());
+    EXPECT_EQ(3.0, m_oEngine.GetMaxElevation());
+    EXPECT_TRUE(m_vecMessages.empty());
+}
+
 // The plan area of the parts, in square metres.
 double PartsArea(const std::vector<SUV::TriangulationEngineC::PlanPolygonT>& vecParts)
 {

@@ -212,9 +212,18 @@ TEST_F(VolumePagesTest, AVolumeAgainstAPointNeedsAPointChosen)
     EXPECT_EQ(0u, VolumeRecords()) << "no volume against height 0 with no point";
     ASSERT_EQ(TaskPage(), Deepest());
 
+    Choose(LINE_Point, 20);
+    EXPECT_EQ(1.0, Value(LINE_Elevation));
+    // A point without a height after one with: refused as no point is, not stored with the
+    // height of the point before.
     Choose(LINE_Point, 4);
-    EXPECT_EQ("4", Model().m_strElevationPointId.ToUtf8());
-    EXPECT_EQ(0.0, Model().m_dReferenceHeight) << "a point without a height keeps the height";
+    EXPECT_EQ("", Model().m_strElevationPointId.ToUtf8());
+    EXPECT_EQ(1.0, Model().m_dReferenceHeight);
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(2u, m_vBoxes.size());
+    EXPECT_EQ(6424, m_vBoxes[1].lNumber);
+    EXPECT_EQ(0u, VolumeRecords());
+    EXPECT_EQ(LINE_Point, Shown()->GetFocusCtrl()->GetId());
     Choose(LINE_Point, 20);
     EXPECT_EQ(1.0, Value(LINE_Elevation));
     Press(GUI::KeyC::Function(0));

@@ -2,6 +2,7 @@
 
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
+#include "DDN_Util.h"
 #include "GTK_FeatureAccessor.h"
 #include "GTK_Model.h"
 #include "GTK_ReferenceComboBox.h"
@@ -56,31 +57,6 @@ std::unique_ptr<GUI::ComboLineCtrlC> MakeLine(short nKind, long lId, long lModul
     auto poLine = std::make_unique<GUI::ComboLineCtrlC>(nKind, lId);
     poLine->SetLabel(lModule, ulLabel);
     return poLine;
-}
-
-bool HasFeature(const ODM::DbDatabaseC* poJob, const StringC& strId)
-{
-    try
-    {
-        return !poJob->FindFeature(strId).IsNull();
-    }
-    catch (const ODM::DbErrorC&)
-    {
-        // An id that cannot be looked up is not offered as free.
-        return true;
-    }
-}
-
-bool HasPoint(const ODM::DbDatabaseC* poJob, const StringC& strId)
-{
-    try
-    {
-        return !poJob->FindPoint(strId).IsNull();
-    }
-    catch (const ODM::DbErrorC&)
-    {
-        return true;
-    }
 }
 } // namespace
 
@@ -349,11 +325,13 @@ bool OffsetLineInputDialogC::CheckInput(GUI::BaseCtrlC*& poFocus)
     if (lMode == OOM_Line || lMode == OOM_LineAndPoints)
     {
         const StringC strName = poModel->GetLineIdModel()->GetPointId();
-        if (strName.IsEmpty() || HasFeature(poJob, strName))
+        const std::optional<bool> oTaken = strName.IsEmpty() ? std::optional<bool>(false)
+                                                             : IsIdTaken([&] { return !poJob->FindFeature(strName).IsNull(); });
+        if (strName.IsEmpty() || oTaken != false)
         {
             if (strName.IsEmpty())
                 ABL::MessageC(MSG_Invalid, 0, StringC(TEXTS, TOK_Name)).Show();
-            else
+            else if (oTaken == true)
                 ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strName).Show();
             poFocus = Line(LINE_Name);
             return false;
@@ -362,11 +340,13 @@ bool OffsetLineInputDialogC::CheckInput(GUI::BaseCtrlC*& poFocus)
     if (lMode == OOM_Points || lMode == OOM_LineAndPoints)
     {
         const StringC strId = poModel->GetPointIdModel()->GetPointId();
-        if (strId.IsEmpty() || HasPoint(poJob, strId))
+        const std::optional<bool> oTaken = strId.IsEmpty() ? std::optional<bool>(false)
+                                                           : IsIdTaken([&] { return !poJob->FindPoint(strId).IsNull(); });
+        if (strId.IsEmpty() || oTaken != false)
         {
             if (strId.IsEmpty())
                 ABL::MessageC(MSG_Invalid, 0, StringC(TEXTS, TOK_FirstPointId)).Show();
-            else
+            else if (oTaken == true)
                 ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
             poFocus = Line(LINE_PointId);
             return false;

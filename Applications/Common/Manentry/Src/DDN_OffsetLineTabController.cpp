@@ -165,7 +165,7 @@ long OffsetLineTabControllerC::StoreDesignPoint()
     GMP::Point3DC oPoint = poModel->GetDesignPointsManager()->GetCurrentPoint().m_oPoint;
     oPoint.SetZ(GMP::UNDEFINED_DOUBLE);
     const StringC strId = poModel->GetPointIdModel()->GetPointId();
-    return StorePosition(strId, oPoint, poModel->GetModelData()->m_poDatabase).IsNull() ? 0 : 1;
+    return StorePosition(strId, oPoint, poModel->GetModelData()->m_poDatabase, ABL::ShowErrorReport).IsNull() ? 0 : 1;
 }
 
 long OffsetLineTabControllerC::StoreVertexPoints(bool bReverse)
@@ -192,7 +192,9 @@ long OffsetLineTabControllerC::StoreVertexPoints(bool bReverse)
         if (!poOffset->HasHeights())
             oPoint.SetZ(GMP::UNDEFINED_DOUBLE);
         // A point the job refused ends the points; those stored stay.
-        if (StorePoint(poModel->GetPointIdModel()->GetPointId(), oPoint, poModel->GetModelData()->m_poDatabase).IsNull())
+        if (StorePoint(poModel->GetPointIdModel()->GetPointId(), oPoint, poModel->GetModelData()->m_poDatabase,
+                       ABL::ShowErrorReport)
+                .IsNull())
             break;
         ++lCount;
         m_poPointIds->IncrementId();

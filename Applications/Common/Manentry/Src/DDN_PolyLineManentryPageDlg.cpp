@@ -15,7 +15,6 @@
 #include "GUI/ComboLineStringInputC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
 
 namespace DDN
@@ -144,20 +143,14 @@ long PolyLineManentryPageDlg::CheckInput(GUI::BaseCtrlC** ppoFocus)
             *ppoFocus = Line(LINE_LineId);
             return CHK_NoId;
         }
-        bool bTaken = true;
-        try
+        const ODM::DbDatabaseC* poJob = poModel->GetModelData()->m_poDatabase;
+        const std::optional<bool> oTaken = IsIdTaken([&] { return !poJob->FindFeature(strId).IsNull(); });
+        if (oTaken != false)
         {
-            bTaken = !poModel->GetModelData()->m_poDatabase->FindFeature(strId).IsNull();
-        }
-        catch (const ODM::DbErrorC& oError)
-        {
-            UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-            UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        }
-        if (bTaken)
-        {
-            // Said as the line page says it: a refusal without a word would look like nothing.
-            ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
+            // Said as the line page says it: a refusal without a word would look like nothing;
+            // a job error has said why already.
+            if (oTaken == true)
+                ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
             *ppoFocus = Line(LINE_LineId);
             return CHK_Invalid;
         }

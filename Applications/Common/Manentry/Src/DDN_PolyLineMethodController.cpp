@@ -149,8 +149,9 @@ void PolyLineMethodControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
     case CTL_POINT_LIST:
         if (lExitCode == GUI::EC_KEY_CONT)
             Finish();
-        else
-            GUI::GControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        // Back from the list keeps it, with its line id, for "by point list" again.
+        else if (IsActive())
+            OnControllerActivated();
         return;
     case CTL_LINE_SEGMENT:
     case CTL_ARC_SEGMENT:

@@ -16,7 +16,6 @@
 #include "MAT/Inverse.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbErrorC.h"
 #include "STO_ManageReferenceNewEditModel.h"
 #include "UTL/Report.h"
 
@@ -294,22 +293,13 @@ long SegmentPointPageDlgC::CheckNewId(long lLine, const StringC& strId, const St
         ABL::MessageC(MSG_Invalid, 0, strWhat).Show();
         return CHK_Missing;
     }
-    bool bTaken = false;
-    try
-    {
-        bTaken = fnTaken();
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        // An id that cannot be looked up is not offered as free.
-        bTaken = true;
-    }
-    if (!bTaken)
+    // An id that cannot be looked up is not offered as free; the job's error has said why.
+    const std::optional<bool> oTaken = IsIdTaken(fnTaken);
+    if (oTaken == false)
         return CHK_Valid;
     *ppoFocus = Line(lLine);
-    ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
+    if (oTaken == true)
+        ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
     return CHK_Invalid;
 }
 

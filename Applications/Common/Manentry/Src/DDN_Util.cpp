@@ -219,7 +219,21 @@ bool HasHeight(const ODM::DbObjectC& oPoint)
     }
 }
 
-ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase)
+std::optional<bool> IsIdTaken(const std::function<bool()>& fnFind)
+{
+    try
+    {
+        return fnFind();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+        return std::nullopt;
+    }
+}
+
+ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase,
+                          DbErrorReportT pfnReport)
 {
     if (poDatabase == nullptr || !IsPointIdAccepted(strId))
         return ODM::DbObjectC();
@@ -236,12 +250,13 @@ ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ShowDbErrorMessage(oError);
+        pfnReport(oError);
         return ODM::DbObjectC();
     }
 }
 
-ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase)
+ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase,
+                             DbErrorReportT pfnReport)
 {
     if (poDatabase == nullptr || !IsPointIdAccepted(strId))
         return ODM::DbObjectC();
@@ -250,7 +265,7 @@ ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, 
         // A point id stands for one point: a second position of it is one more measurement.
         const ODM::DbObjectC oExisting = poDatabase->FindPoint(strId);
         if (oExisting.IsNull())
-            return StorePoint(strId, oPoint, poDatabase);
+            return StorePoint(strId, oPoint, poDatabase, pfnReport);
         ODM::DbMeasurementS oMeasurement;
         SetGridPosition(oMeasurement, oPoint);
         oMeasurement.m_dTime = GUI::ClockC::Instance().GetUtcSeconds();
@@ -262,7 +277,7 @@ ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, 
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ShowDbErrorMessage(oError);
+        pfnReport(oError);
         return ODM::DbObjectC();
     }
 }

@@ -5,6 +5,7 @@
 // error is logged and shown, nothing of it stays, and the answer is false.
 #include "DDN_InputRecords.h"
 
+#include "ABL/ReportDbError.h"
 #include "Common/StringC.h"
 #include "GUI/TabbedControllerC.h"
 #include "UTL/Report.h"
@@ -15,6 +16,7 @@
 #include "ODM/DbObjectC.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ABL
@@ -65,13 +67,21 @@ bool GetNewestPoints(unsigned nCount, const ODM::DbDatabaseC* poDatabase, ODM::D
 // usable (removed).
 bool GetPointId(StringC& strId, const ODM::DbObjectC& oPoint);
 bool HasHeight(const ODM::DbObjectC& oPoint);
+// Whether the job holds the id already, as fnFind looks it up: true or false; empty after a
+// job error, which is shown (the id is then neither taken nor free).
+std::optional<bool> IsIdTaken(const std::function<bool()>& fnFind);
+// How a store tells a job-database error: the framework's error message unless the caller
+// names another report.
+using DbErrorReportT = void (*)(const ODM::DbErrorC&);
 // Stores the point under the id, with its height when it has one; the stored point, null
 // after a failure.
-ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase);
+ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase,
+                          DbErrorReportT pfnReport = ABL::ShowDbErrorMessage);
 // Stores the position under the id: as a new point, or, when the job has a point of that
 // id, as a measurement of that point, which keeps its own position and records; the point,
 // null after a failure.
-ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase);
+ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase,
+                             DbErrorReportT pfnReport = ABL::ShowDbErrorMessage);
 // A new line feature of that id made of the segment; the feature, null after a failure.
 ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment, ODM::DbDatabaseC* poDatabase);
 // The id model's id moved on past every id a feature of the job has, lines and areas of

@@ -10,6 +10,7 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/SeparatorCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbErrorC.h"
 #include "SXS_ConfigModel.h"
@@ -249,10 +250,21 @@ void TemplateElementDialogC::UpdateRecFreeCodeCtrl()
             UTL_ASSERT_TEXT("true==RemoveCtrl(m_poRecFreeCodeCtrl)");
         }
         m_poRecFreeCodeCtrl = nullptr;
+        if (m_poFillerCtrl == nullptr)
+        {
+            m_poFillerCtrl = new GUI::SeparatorCtrlC(CTRL_Filler, LINE_SPACE);
+            const long lBefore = CodeLineId();
+            if (!(lBefore != 0 ? InsertBeforeCtrl(m_poFillerCtrl, lBefore) : AddCtrl(m_poFillerCtrl)))
+            {
+                UTL_ASSERT_TEXT("InsertBeforeCtrl( poInsertCtrl, m_poFillerCtrl )");
+                m_poFillerCtrl = nullptr;
+            }
+        }
         return;
     }
     if (m_poRecFreeCodeCtrl == nullptr)
     {
+        DropLine(m_poFillerCtrl);
         m_poRecFreeCodeCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_RecFreeCode);
         m_poRecFreeCodeCtrl->SetLabel(0, TOK_Recording);
         m_poRecFreeCodeCtrl->GetComboBoxInputCtrl()->AddItem(StringC(MODULE, V_CNF_CODING_BEFOREPT_TOK), CRC_BeforeMeas);

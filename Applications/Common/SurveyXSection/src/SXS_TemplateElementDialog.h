@@ -36,7 +36,8 @@ public:
         CTRL_FreeCodeDesc = 6,
         CTRL_PointCodeDesc = 7,
         CTRL_FreeCodeAttribute = 8,
-        CTRL_PointCodeAttribute = 9
+        CTRL_PointCodeAttribute = 9,
+        CTRL_Filler = 10
     };
 
     explicit TemplateElementDialogC(TemplateElementHandlingModelC* poModel);
@@ -75,6 +76,9 @@ private:
     GUI::ComboLineCtrlC* m_poElementCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poCodeTypeCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poRecFreeCodeCtrl = nullptr;
+    // The empty line in the recording line's place while thematic codes are chosen, so that
+    // the lines below keep their places.
+    GUI::BaseCtrlC* m_poFillerCtrl = nullptr;
     GUI::BaseCtrlC* m_poPointCodeCtrl = nullptr;
     GUI::BaseCtrlC* m_poFreeCodeCtrl = nullptr;
     GUI::BaseCtrlC* m_poPointCodeDescCtrl = nullptr;

@@ -9,6 +9,7 @@
 #include "SXS_TemplateElementDynList.h"
 #include "SXS_TemplateElementHandlingModel.h"
 #include "SXS_TemplateElementListIterator.h"
+#include "SXS_TemplateHandling.h"
 #include "SXS_TemplateElementsPageDlg.h"
 #include "SXS_TemplateHandlingModel.h"
 #include "SXS_Utilities.h"
@@ -35,7 +36,15 @@ TemplateElementsPageControllerC::TemplateElementsPageControllerC(TemplateHandlin
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
-    if (!AddDialog(CTL_Elements, new TemplateElementsPageDialogC(poModel), true))
+    auto* poDialog = new TemplateElementsPageDialogC(poModel);
+    // The editor's F1 with all its checks, the empty template's question among them.
+    poDialog->SetConfirmHandler([this] {
+        if (auto* poEditor = dynamic_cast<TemplateHandlingControllerC*>(GetParent()))
+        {
+            poEditor->OnF1Pressed();
+        }
+    });
+    if (!AddDialog(CTL_Elements, poDialog, true))
     {
         UTL_ASSERT_TEXT("AddDialog( CTL_Elements, poDialog, true )");
     }

@@ -19,7 +19,8 @@ constexpr long DIALOG_NUMBER = 425;
 
 TemplateElementsPageDialogC::TemplateElementsPageDialogC(TemplateHandlingModelC* poModel)
     : m_poIterator(std::make_unique<TemplateElementListIteratorC>(poModel != nullptr ? poModel->GetTemplate() : nullptr)),
-      m_poList(new TemplateElementDynListC(m_poIterator.get()))
+      m_poList(new TemplateElementDynListC(m_poIterator.get())),
+      m_oListCallback([this](long lEvent) { OnListEvent(lEvent); })
 {
     if (!SetModel(poModel))
     {
@@ -28,9 +29,18 @@ TemplateElementsPageDialogC::TemplateElementsPageDialogC(TemplateHandlingModelC*
     SetTable(m_poList);
     SetTitle(StringC(ODM::DbApplicationC::AT_XSection, TOK_Caption));
     SetDialogNumber(DIALOG_NUMBER);
+    m_poList->SetEventCallback(&m_oListCallback);
 }
 
 TemplateElementsPageDialogC::~TemplateElementsPageDialogC() = default;
+
+void TemplateElementsPageDialogC::OnListEvent(long lEvent)
+{
+    if (lEvent == GUI::EventCallbackC::EVT_Confirmed && m_fnConfirm)
+    {
+        m_fnConfirm();
+    }
+}
 
 void TemplateElementsPageDialogC::SelectElement(const StringC& strNumber)
 {

@@ -33,6 +33,8 @@ public:
 
     const GMP::Point3DC& GetCoords() const { return m_oCoords; }
     bool CoordsAreValid() const { return m_bCoordsValid; }
+    // False also for a job point that lost its height after it was added.
+    bool HasHeight() const { return m_bCoordsValid && m_oCoords.GetZ() != GMP::UNDEFINED_DOUBLE; }
     double GetTimeStamp() const { return m_dTimeStamp; }
     void SetMarkedForRemoval(bool bMarked) { m_bMarkedForRemoval = bMarked; }
     bool IsMarkedForRemoval() const { return m_bMarkedForRemoval; }

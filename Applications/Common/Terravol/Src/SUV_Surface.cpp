@@ -219,6 +219,7 @@ bool SurfaceC::DeletePoint(SuvPointC* poPoint)
 {
     std::vector<SuvPointC*>::iterator itrPosition;
     long lStoredSurfacePoints = m_nNoSurfacePoints;
+    const BoundaryC::ChainStateS oChain = m_oBoundary.SaveState();
     const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
         if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
         {
@@ -263,6 +264,11 @@ bool SurfaceC::DeletePoint(SuvPointC* poPoint)
         StampSurfaceRecord(oDatabase, m_oResultRef);
         return true;
     });
+    if (!bDone)
+    {
+        // The job kept the boundary point and its neighbours' links, and so does memory.
+        m_oBoundary.RestoreState(oChain);
+    }
     if (bDone && itrPosition != m_vecPoints.end())
     {
         const bool bWasLast = itrPosition + 1 == m_vecPoints.end();
@@ -282,6 +288,7 @@ bool SurfaceC::DeleteBoundaryPoints()
 {
     GUI::BusyIndicatorC oBusy;
     bool bWritten = false;
+    const BoundaryC::ChainStateS oChain = m_oBoundary.SaveState();
     const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
         if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
         {
@@ -306,6 +313,10 @@ bool SurfaceC::DeleteBoundaryPoints()
         return true;
     });
     // Memory follows once the job has committed.
+    if (!bDone)
+    {
+        m_oBoundary.RestoreState(oChain);
+    }
     if (bDone && bWritten)
     {
         m_bTriangulationIsValid = false;
@@ -323,6 +334,7 @@ bool SurfaceC::DeleteAllPoints()
 {
     GUI::BusyIndicatorC oBusy;
     bool bWritten = false;
+    const BoundaryC::ChainStateS oChain = m_oBoundary.SaveState();
     const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
         if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
         {
@@ -337,7 +349,7 @@ bool SurfaceC::DeleteAllPoints()
         oResults.Attach(m_oResultRef);
         oResults.TriangulationIsValid(false);
         oResults.SetNoTotalPoints(0);
-        SetNoSurfacePoints(0);
+        oResults.SetNoSurfacePoints(0);
         m_oBoundary.SetNoBoundaryPoints(0);
         m_oBoundary.ClearBoundaryEnds();
         oResults.SetLastAddedPointID(StringC());
@@ -346,9 +358,14 @@ bool SurfaceC::DeleteAllPoints()
         bWritten = true;
         return true;
     });
+    if (!bDone)
+    {
+        m_oBoundary.RestoreState(oChain);
+    }
     if (bDone && bWritten)
     {
         m_bTriangulationIsValid = false;
+        m_nNoSurfacePoints = 0;
         m_strLastAddedPointId = StringC();
         m_dLastAddedPointDateTime = 0.0;
         ClearPoints();

@@ -100,6 +100,9 @@ public:
     bool CheckPoints();
     // How many points the last check left out because their job points are gone.
     long GetNoLeftOutPoints() const { return m_nLeftOutPoints; }
+    // How many surface points the last check found without a height: they stay in the
+    // surface and out of its triangulation.
+    long GetNoPointsWithoutHeight() const { return m_nPointsWithoutHeight; }
     // 1e300 without points or when the check fails.
     double GetLowestPointHeight();
 
@@ -154,6 +157,7 @@ protected:
     StringC m_strName;
     long m_nNoSurfacePoints = 0;
     long m_nLeftOutPoints = 0;
+    long m_nPointsWithoutHeight = 0;
     StringC m_strLastAddedPointId;
     double m_dLastAddedPointDateTime = 0.0;
     bool m_bTriangulationIsValid = false;

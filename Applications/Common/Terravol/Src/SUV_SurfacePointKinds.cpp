@@ -177,6 +177,9 @@ bool SurfaceC::CheckPoints()
             ++n;
         }
     }
+    m_nPointsWithoutHeight = static_cast<long>(std::count_if(m_vecPoints.begin(), m_vecPoints.end(), [](const SuvPointC* poPoint) {
+        return poPoint->GetKind() == SuvPointC::PK_Surface && !poPoint->HasHeight();
+    }));
     m_bPointsChecked = true;
     return true;
 }

@@ -65,7 +65,11 @@ void TriangulationEngineC::BuildNodes(SurfaceC& oSurface)
     ClearNodes();
     for (const SuvPointC* poPoint : oSurface.GetPoints())
     {
-        m_vecNodes.push_back(NodeOf(*poPoint, 0));
+        // A surface point without a height would be a node at the undefined height.
+        if (poPoint->GetKind() != SuvPointC::PK_Surface || poPoint->HasHeight())
+        {
+            m_vecNodes.push_back(NodeOf(*poPoint, 0));
+        }
     }
 }
 

@@ -326,8 +326,11 @@ void VolumeMethodDialogC::StoreReferencePoint(SurVolModelC& oModel)
         {
             return false;
         }
-        oModel.m_strElevationPointId = oCoords.m_strId;
-        if (oCoords.m_nDimension == 3 && oCoords.m_dHeight != ODM::DB_UNDEFINED_DOUBLE)
+        // A point without a height is no reference: the volume would carry its id with the
+        // height of the point chosen before.
+        const bool bHasHeight = oCoords.m_nDimension == 3 && oCoords.m_dHeight != ODM::DB_UNDEFINED_DOUBLE;
+        oModel.m_strElevationPointId = bHasHeight ? oCoords.m_strId : StringC();
+        if (bHasHeight)
         {
             oModel.m_dReferenceHeight = oCoords.m_dHeight;
         }
@@ -361,7 +364,8 @@ bool VolumeMethodDialogC::CheckInput()
         }
         return true;
     case VolumeC::VM_SurfaceToPoint:
-        // A volume against a point needs a point: height 0.0 is no surveyor's reference.
+        // A volume against a point needs a point with a height: height 0.0 is no
+        // surveyor's reference, nor the height of a point chosen before.
         if (poModel->m_strElevationPointId.IsEmpty())
         {
             RefuseReference(m_pPointCtrl);

@@ -57,23 +57,38 @@ bool SeismicStakePageDialogC::SelectNextPoint()
         UTL_ASSERT_TEXT("0 != pDMPtCtrl");
         return false;
     }
-    m_oBeforeNext = poCtrl->GetSelectedPoint();
-    m_bSelectingNext = true;
+    const ODM::DbObjectC oBefore = poCtrl->GetSelectedPoint();
+    m_bSelecting = true;
     const bool bMoved = GpsStakePageDialogC::SelectNextPoint();
-    m_bSelectingNext = false;
+    m_bSelecting = false;
+    // Only a page that moved to another point tests it against the zones.
+    m_bCheckZones = bMoved && !(poCtrl->GetSelectedPoint() == oBefore);
+    OnPointChosen();
     return bMoved;
+}
+
+bool SeismicStakePageDialogC::SelectPointId(const StringC& strId, bool bUnique)
+{
+    m_bSelecting = true;
+    const bool bSelected = GpsStakePageDialogC::SelectPointId(strId, bUnique);
+    m_bSelecting = false;
+    OnPointChosen();
+    return bSelected;
 }
 
 void SeismicStakePageDialogC::OnPointIdChanged(long lMessage, long lId)
 {
-    if (m_bSelectingNext)
-    {
-        // Only a page that moved to another point tests it against the zones.
-        const ABL::DataManagementPointCtrlC* poCtrl = GetPointCtrlPtr();
-        m_bCheckZones = poCtrl != nullptr && !(poCtrl->GetSelectedPoint() == m_oBeforeNext);
-        m_bSelectingNext = false;
-    }
     GpsStakePageDialogC::OnPointIdChanged(lMessage, lId);
+    // A move or a choice by id passes points on its way (the point just stored that a move
+    // skips among them): it tests once, at the point it ends on.
+    if (!m_bSelecting)
+    {
+        OnPointChosen();
+    }
+}
+
+void SeismicStakePageDialogC::OnPointChosen()
+{
     if (!m_bInLayout)
     {
         if (ShotpegModelC* poModel = GetShotpegModel())

@@ -23,6 +23,7 @@ public:
 
     // Moves on only where there is a next point; a page that stayed tests no zones.
     bool SelectNextPoint() override;
+    bool SelectPointId(const StringC& strId, bool bUnique) override;
     void OnPointIdChanged(long lMessage, long lId) override;
     void UpdatePage(long lUnused, long lReserved) override;
     void UpdateCtrls() override;
@@ -39,14 +40,15 @@ private:
     // The point line shows the line's points only, in the line's order.
     void RestrictToLine(const ShotpegModelC& oModel);
     void TestZones(ShotpegModelC& oModel);
+    // The line's azimuth and the zones at the point the page stands on now.
+    void OnPointChosen();
 
     ShotpegControllerC* m_poSeismicController;
     SeismicBitmapC* m_poInsideZoneBitmap;
     SeismicBitmapC* m_poZoneCheckOffBitmap;
     bool m_bInLayout = false;
     bool m_bCheckZones = true;
-    // Set while SelectNextPoint runs, with the point chosen before it.
-    bool m_bSelectingNext = false;
-    ODM::DbObjectC m_oBeforeNext;
+    // Set while a move or a choice by id runs.
+    bool m_bSelecting = false;
 };
 } // namespace SES

@@ -28,8 +28,8 @@ constexpr unsigned long TOK_Circle = 76;
 constexpr unsigned long TOK_Rectangle = 77;
 constexpr unsigned long TOK_Polygon = 78;
 constexpr unsigned long TOK_InnerPolygon = 79;
-constexpr unsigned long TOK_CannotRead = 8002;
-constexpr long MSG_CannotRead = 15;
+constexpr unsigned long TOK_LoadFailed = 15;
+constexpr long MSG_LoadFailed = 8002;
 constexpr long KIND_Information = 0;
 constexpr double LINE_BOX_MIN_SIDE = 1.0;
 
@@ -215,7 +215,7 @@ void ZonesListIteratorC::Refresh(bool bReload)
         else if (!LoadFromCache())
         {
             m_bValid = false;
-            ABL::MessageBoxC(KIND_Information, MSG_CannotRead, ConfigModelC::APPL_TYPE, TOK_CannotRead).Run();
+            ABL::MessageBoxC(KIND_Information, MSG_LoadFailed, ConfigModelC::APPL_TYPE, TOK_LoadFailed).Run();
         }
     }
     m_nIndex = 0;

@@ -406,6 +406,11 @@ void ConfigDefaultDialogC::PutBack(const std::vector<long>& vlIds)
     }
 }
 
+bool ConfigDefaultDialogC::OffersAutoSurvey() const
+{
+    return HasFeature(CPI::SensorC::FEAT_AutoSurvey);
+}
+
 void ConfigDefaultDialogC::RebuildLayout()
 {
     const GUI::BaseCtrlC* poFocus = GetFocusCtrl();
@@ -447,7 +452,7 @@ void ConfigDefaultDialogC::RebuildLayout()
             vlShown.push_back(CTRL_LowVis);
         }
     }
-    if (HasFeature(CPI::SensorC::FEAT_AutoSurvey))
+    if (OffersAutoSurvey())
     {
         vlShown.push_back(CTRL_AutoSurvey);
     }

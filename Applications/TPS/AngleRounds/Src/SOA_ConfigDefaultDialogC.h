@@ -69,6 +69,8 @@ protected:
     // The configuration's defaults; a page on other settings reads and writes its own.
     virtual bool ReadSettings(SettingsS& oSettings) const;
     virtual void WriteSettings(const SettingsS& oSettings);
+    // The defaults offer automatic measuring where the instrument has it.
+    virtual bool OffersAutoSurvey() const;
     SetsModelC* GetSetsModel() const { return m_poSetsModel; }
     GUI::ComboLineCtrlC* GetAimingLine() const;
 

@@ -38,6 +38,8 @@ constexpr long MSG_StationPoint = 5005;
 constexpr long MSG_NoGrid = 1694;
 constexpr long MSG_Overwrite = 1371;
 constexpr unsigned long TXT_Overwrite = 7043;
+// The common text that names the reflectorless "reflector".
+constexpr unsigned long TOK_Reflectorless = 6625;
 constexpr short CLASS_Control = 15;
 constexpr short CLASS_Reference = 25;
 constexpr unsigned long FILTER_Reference = 8;
@@ -180,6 +182,18 @@ void PointsListsModelC::CopyMeasuredSettings(PointInfoC& oInfo, const ODM::DbObj
         oInfo.bPrecAim = oSettings.ucPrecAim != 0;
         oInfo.bHasLowVisMode = true;
         oInfo.eLowVisMode = static_cast<unsigned short>(oSettings.lLowVisMode);
+    }
+    if (oSettings.bReflector)
+    {
+        oInfo.bHasTargetType = true;
+        oInfo.strTargetType = oSettings.nReflectorType == TPI::MeasConfigC::REFL_Reflectorless
+                                  ? StringC(0, TOK_Reflectorless)
+                                  : oSettings.strReflector;
+    }
+    if (oSettings.bTargetView)
+    {
+        oInfo.bHasTargetViewMode = true;
+        oInfo.bTargetViewMode = oSettings.nTargetViewMode != 0;
     }
 }
 

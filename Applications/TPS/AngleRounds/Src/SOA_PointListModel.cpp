@@ -88,6 +88,10 @@ void PointsListsModelC::ResetList()
     m_bTransferred = false;
     if (m_pSetModel != nullptr)
     {
+        // The targets of the group held before would be taught into the new one.
+        m_pSetModel->Reset();
+        m_pSetModel->SetDisplayMask(true);
+        m_pSetModel->SetTimerSettingEditable(true);
         m_pSetModel->SetTargetsByLearning(false);
     }
 }

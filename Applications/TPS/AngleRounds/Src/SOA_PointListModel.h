@@ -98,8 +98,9 @@ public:
     PointListInfoC& GetListInfo() { return m_oListInfo; }
     const ODM::DbObjectC& GetListRef() const { return m_oListRef; }
 
-    // A new group: default name and flags, no points, no stored group; the sets model's
-    // targets no longer come from teaching.
+    // A new group: default name and flags, no points, no stored group; the sets model is
+    // emptied of its targets, offers its mask and timer settings again, and its targets
+    // no longer come from teaching.
     void ResetList();
     // Every point measured automatically or none.
     void SetAutoSurveyAll(bool bAutoSurvey);

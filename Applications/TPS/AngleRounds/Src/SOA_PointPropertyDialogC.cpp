@@ -72,6 +72,18 @@ void PointPropertyDialogC::WriteSettings(const SettingsS& oSettings)
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // Each value stored is the point's own: the group's store and the hand-over to the
+    // sets would otherwise put the configuration's default in place of the edit.
+    poPoint->bHasTargetHeight = true;
+    poPoint->bHasTargetType = true;
+    poPoint->bHasPrismConstant = true;
+    poPoint->bHasMeasureMode = true;
+    poPoint->bHasEDMKind = true;
+    poPoint->bHasAvgMaxNrDist = true;
+    poPoint->bHasTargetAiming = true;
+    poPoint->bHasLowVisMode = true;
+    poPoint->bHasPrecAim = true;
+    poPoint->bHasTargetViewMode = true;
     poPoint->dTargetHeight = oSettings.dTargetHeight;
     poPoint->strTargetType = oSettings.strTarget;
     poPoint->dPrismConstant = oSettings.dAddConst;

@@ -21,6 +21,8 @@ public:
 protected:
     bool ReadSettings(SettingsS& oSettings) const override;
     void WriteSettings(const SettingsS& oSettings) override;
+    // A point of a group is measured automatically or not on every instrument.
+    bool OffersAutoSurvey() const override { return true; }
 
 private:
     PointsListsModelC* m_pModel;

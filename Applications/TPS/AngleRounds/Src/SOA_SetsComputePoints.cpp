@@ -391,10 +391,11 @@ void SetsModelC::WriteComputedPoint(ODM::DbDatabaseC& oJob, const ODM::DbObjectC
                                     const SensorData::PositionC& oStation, const ODM::DbObjectC& oNew,
                                     const SensorData::PositionC& oPosition, double dCorr, const StringC& strRefId) const
 {
-    ODM::DbGenericResultC oRecord = oJob.CreateRecord(m_oApplSettings, GetResultName(10100), "", ODM::DbStorageC::Now());
+    ACS::SetsComputedPointAccessorC oAccessor;
+    ODM::DbGenericResultC oRecord = oJob.CreateRecord(m_oApplSettings, oAccessor.GetTableName(), "", ODM::DbStorageC::Now());
+    oRecord.SetResultType(GetResultName(10100));
     oRecord.SetPointRef(oTargetPoint);
     oRecord.SetRecordFlag(RECORD_FLAG_Computed, 0);
-    ACS::SetsComputedPointAccessorC oAccessor;
     oAccessor.Attach(oRecord);
     oAccessor.SetCompPointId(oNew.GetId());
     if (m_bUseOrientationCorrection)

@@ -11,6 +11,10 @@
 #include "ODM/DbTransactionC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "SOA_DbPointAccessorC.h"
+#include "SOA_SetsAverageAccessorC.h"
+#include "SOA_SetsComputedPointAccessorC.h"
+#include "SOA_SetsResidualAccessorC.h"
+#include "SOA_SetsResultAccessorC.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -66,6 +70,24 @@ const char* SetsModelC::GetResultName(long lKind)
     return lKind < RK_First || lKind > RK_Last ? nullptr : RESULT_NAMES[lKind - RK_First];
 }
 
+std::string SetsModelC::GetResultTable(long lKind)
+{
+    switch (lKind)
+    {
+    case 10091: return ACS::SetsHzAverageAccessorC().GetTableName();
+    case 10092: return ACS::SetsHzResultAccessorC().GetTableName();
+    case 10093: return ACS::SetsHzResidualAccessorC().GetTableName();
+    case 10094: return ACS::SetsVAverageAccessorC().GetTableName();
+    case 10095: return ACS::SetsVResultAccessorC().GetTableName();
+    case 10096: return ACS::SetsVResidualAccessorC().GetTableName();
+    case 10097: return ACS::SetsDistAverageAccessorC().GetTableName();
+    case 10098: return ACS::SetsDistResultAccessorC().GetTableName();
+    case 10099: return ACS::SetsDistResidualAccessorC().GetTableName();
+    case 10100: return ACS::SetsComputedPointAccessorC().GetTableName();
+    default: return std::string();
+    }
+}
+
 bool SetsModelC::DeleteResults(long lKind)
 {
     const char* pszName = GetResultName(lKind);
@@ -79,9 +101,14 @@ bool SetsModelC::DeleteResults(long lKind)
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        for (ODM::DbGenericResultC& oRecord : poJob->ListRecords(m_oApplSettings, pszName, nullptr))
+        // The result type tells the records of a kind apart; records written under the
+        // result type's name as their table by earlier versions stay untouched.
+        for (ODM::DbGenericResultC& oRecord : poJob->ListRecords(m_oApplSettings, GetResultTable(lKind).c_str(), nullptr))
         {
-            oRecord.Delete();
+            if (oRecord.GetResultType() == pszName)
+            {
+                oRecord.Delete();
+            }
         }
         oTransaction.Commit();
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace SOA
@@ -165,6 +166,8 @@ public:
     static constexpr long RK_First = 10091;
     static constexpr long RK_Last = 10100;
     static const char* GetResultName(long lKind);
+    // The table of a result kind's records; empty for a kind not of the results.
+    static std::string GetResultTable(long lKind);
     // Deletes every result record of that kind of this measuring; false when there is no
     // measuring, for a kind not of the results, or after a failure (reported).
     bool DeleteResults(long lKind);

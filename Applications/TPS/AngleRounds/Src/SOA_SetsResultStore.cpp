@@ -155,7 +155,8 @@ bool SetsModelC::CreateResultRecord(ODM::DbDatabaseC& oJob, long lKind, unsigned
     {
         return false;
     }
-    oRecord = oJob.CreateRecord(m_oApplSettings, GetResultName(lKind));
+    oRecord = oJob.CreateRecord(m_oApplSettings, oAccessor.GetTableName());
+    oRecord.SetResultType(GetResultName(lKind));
     oRecord.SetPointRef(oPoint);
     oAccessor.Attach(oRecord);
     return true;

@@ -274,8 +274,25 @@ void HptSurveyControllerC::OnPageChanged(long lPage)
     }
 }
 
+void HptSurveyControllerC::SetAsideReflectorHeight()
+{
+    TPI::MeasConfigC oConfig;
+    const float fHeight = oConfig.GetReflectorHeight();
+    THPModelC* poModel = GetThpModel();
+    if (fHeight == 0.0F || poModel == nullptr)
+    {
+        return;
+    }
+    poModel->SetSavedReflHeight(fHeight);
+    if (oConfig.SetReflectorHeight(0.0F))
+    {
+        oConfig.Activate();
+    }
+}
+
 void HptSurveyControllerC::OnF1Pressed()
 {
+    SetAsideReflectorHeight();
     if (GetState() != MS_Idle)
     {
         StopMeasurement();
@@ -291,6 +308,7 @@ void HptSurveyControllerC::OnF1Pressed()
 
 void HptSurveyControllerC::OnF2Pressed()
 {
+    SetAsideReflectorHeight();
     if (GetState() == MS_UntilFinish)
     {
         FinishMeasurement();
@@ -308,6 +326,7 @@ void HptSurveyControllerC::OnF2Pressed()
 
 void HptSurveyControllerC::OnF3Pressed()
 {
+    SetAsideReflectorHeight();
     if (GetState() == MS_Running)
     {
         m_bDistTaken = true;

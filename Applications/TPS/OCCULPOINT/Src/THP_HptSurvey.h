@@ -50,6 +50,9 @@ public:
     using THPMeasurementC::GetThpModel;
 
 private:
+    // A reflector height set on the instrument during the run is kept for the end and
+    // cleared: the reflectors are measured to their centres.
+    void SetAsideReflectorHeight();
     HptSurveyDialogC* GetSurveyDialog() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled = true);
     void ShowReflector(unsigned short nRefl);

@@ -147,7 +147,7 @@ public:
     // What the first raw record of a point says of the measuring: the reflector's additive
     // constant (kept in single precision), the target aiming and EDM modes, the reflector
     // height; and, where the job holds them, the settings EDM kind, precise aiming and
-    // low-visibility mode.
+    // low-visibility mode, the reflector's name and kind, and the prism search's target view.
     struct MeasSettingsS
     {
         bool bMeasurement = false;
@@ -159,6 +159,11 @@ public:
         long lEDMKind = 0;
         unsigned char ucPrecAim = 0;
         long lLowVisMode = 0;
+        bool bReflector = false;
+        StringC strReflector;
+        int nReflectorType = 0;
+        bool bTargetView = false;
+        int nTargetViewMode = 0;
     };
     // Nothing found (bMeasurement false) for a point without a raw record.
     static MeasSettingsS GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
