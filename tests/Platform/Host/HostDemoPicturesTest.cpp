@@ -1,7 +1,8 @@
 // Every picture the demo's walks leave in the data folder, read as XML: symbols per kind
 // with their legend, labels clear of each other and of the symbols, text inside the view.
 // And what the demo says of its walks: a line each, their screens kept, their pictures on
-// one page; and the help number each page of the road, rail and tunnel walks names.
+// one page; and the help number each page of the road, rail, tunnel and reference-plane walks
+// names.
 #include "../GUI/SvgPictureCheck.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -101,7 +102,7 @@ struct HelpS
     long lHelp;
 };
 
-// The pages of the road, rail and tunnel walks by the help numbers they name.
+// The pages of the road, rail, tunnel and reference-plane walks by the help numbers they name.
 const HelpS s_aHelp[] = {
     // Road stake-out: the jobs, define work and the define page, the measuring pages, the
     // configuration, the shift, the extras and their screens, the tasks.
@@ -132,6 +133,12 @@ const HelpS s_aHelp[] = {
     {10056, 1, "Scan Sectors", "", 529}, {10056, 1, "New Sector", "", 529}, {10056, 1, nullptr, "Profiles", 549},
     {5083, 1, nullptr, "General", 666}, {5083, 1, nullptr, "Points", 667}, {5084, 1, "DXF drawing settings", "", 701},
     {5084, 1, "Export profiles to DXF", "", 700},
+    // Reference planes: the task and the plane's choice, a new plane's and an edited plane's
+    // pages, the table of planes, the settings and the comparison with the plane.
+    {10035, 1, "Reference plane", "", 356}, {99004, 2, nullptr, "", 356}, {99004, 1, "New plane", "General", 591},
+    {99004, 1, "Edit plane", "General", 593}, {99004, 1, "New plane", "Points", 592}, {99004, 1, "Edit plane", "Points", 594},
+    {99004, 1, "New plane", "Map", 608}, {99004, 1, "Planes", "", 362}, {99004, 1, nullptr, "Parameters", 363},
+    {10035, 1, "Compare with the plane", "Result", 356}, {10035, 1, "Compare with the plane", "MAP", 361},
 };
 
 // Every page of the table is met on the demo's walks and names its help wherever it is met.
