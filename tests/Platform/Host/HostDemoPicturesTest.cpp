@@ -134,11 +134,12 @@ const HelpS s_aHelp[] = {
     {5083, 1, nullptr, "General", 666}, {5083, 1, nullptr, "Points", 667}, {5084, 1, "DXF drawing settings", "", 701},
     {5084, 1, "Export profiles to DXF", "", 700},
     // Reference planes: the task and the plane's choice, a new plane's and an edited plane's
-    // pages, the table of planes, the settings and the comparison with the plane.
+    // pages, the table of planes, the settings, the comparison with the plane and the scan.
     {10035, 1, "Reference plane", "", 356}, {99004, 2, nullptr, "", 356}, {99004, 1, "New plane", "General", 591},
     {99004, 1, "Edit plane", "General", 593}, {99004, 1, "New plane", "Points", 592}, {99004, 1, "Edit plane", "Points", 594},
     {99004, 1, "New plane", "Map", 608}, {99004, 1, "Planes", "", 362}, {99004, 1, nullptr, "Parameters", 363},
     {10035, 1, "Compare with the plane", "Result", 356}, {10035, 1, "Compare with the plane", "MAP", 361},
+    {10035, 1, "Scan", "Scanning", 366}, {10035, 1, "Scan", "Plot", 361},
 };
 
 // Every page of the table is met on the demo's walks and names its help wherever it is met.
