@@ -115,6 +115,9 @@ const HelpS s_aHelp[] = {
     // The road data viewed: the values and lines at a chainage, the plot, a segment's data.
     {10051, 40, nullptr, "", 487}, {10051, 1, "Ch 0+060.000", "Line Info", 490}, {10051, 1, "Ch 0+060.000", "Lines", 491},
     {10051, 1, nullptr, "Plot", 550}, {10051, 43, nullptr, "Horizontal", 492}, {10051, 43, nullptr, "Vertical", 493},
+    // The road's COGO: the job's points and the results computed from them.
+    {5015, 1, "COGO Points", "Points", 642}, {5015, 1, "COGO Results", "Points", 643},
+    {5015, 1, "COGO Results", "Info", 643},
     // Rail stake-out and check: define, the measuring pages, the rail's configuration pages,
     // the fix points and the extras.
     {10053, 50, nullptr, "", 477}, {10053, 32, nullptr, "", 513}, {10053, 1, nullptr, "General", 514},
