@@ -70,7 +70,7 @@ TEST_F(FacePointsTableTest, EachPointIsARowAndF4SwitchesItsUseForTheMap)
     Add("30", KRT::ValueC(), KRT::ValueC(), true, 73);
     CVN::StakeFaceAutoPointsTableDlgC* poPage = Open();
     ASSERT_NE(nullptr, poPage);
-    EXPECT_EQ(667, poPage->GetDialogNumber());
+    EXPECT_EQ(667, poPage->GetHelpId());
     ASSERT_NE(nullptr, poPage->GetTableCtrl());
     const Table& oTable = *poPage->GetTableCtrl();
     ASSERT_EQ(3u, oTable.GetRowCount());

@@ -362,6 +362,7 @@ TEST_F(ScanRunTest, ShiftF4SetsATemporaryIntervalThatTheNextScanDropsButKeepsIts
     EXPECT_EQ(poInterval, m_poController->GetController(CVN::ScanMeasCtrlC::CVN_CTRL_TEMP_INTERVAL)) << "made once";
     auto* poDialog = dynamic_cast<CVN::ScanTemporaryIntervalDlgC*>(poInterval->GetDialog(1));
     ASSERT_NE(nullptr, poDialog);
+    EXPECT_EQ(604, poDialog->GetHelpId());
     poDialog->UpdateCtrls();
     auto* poCheck =
         dynamic_cast<GUI::CheckBoxCtrlC*>(poDialog->GetCtrl(CVN::ScanTemporaryIntervalDlgC::LINE_UseTempInterval));

@@ -219,6 +219,9 @@ TEST_F(EditDataTest, TheLayerPageMarksTheCentrelineAndSwitchesTheUse)
 {
     CV::EditDataControllerC* poController = Open();
     ASSERT_NE(nullptr, LayerPage(poController));
+    // Each page names its own help.
+    EXPECT_EQ(488, LayerPage(poController)->GetHelpId());
+    EXPECT_EQ(489, ChainagePage(poController)->GetHelpId());
     ASSERT_TRUE(Tabs(poController)->SetActivePage(0));
     // The table opens on the centreline.
     const short nCl = LayerPage(poController)->GetListCtrl()->GetSelectedId();

@@ -219,10 +219,12 @@ TEST_F(CalcOffsetTest, APointWithoutAPositionWithHeightIsRefusedAndNothingStored
     for (const ODM::DbObjectC& oPoint : {ODM::DbObjectC(), oPlan})
     {
         m_vecMessages.clear();
+        m_vecKinds.clear();
         m_poApplication->SetSelectedTechPt(oPoint, true);
         EXPECT_EQ(-999.0, Value(oDialog.GetCtrl(Dialog::LINE_EastingOrX)));
         oTask.OnF1Pressed();
         EXPECT_EQ(std::vector<long>{6312}, m_vecMessages);
+        EXPECT_EQ(std::vector<long>{2}, m_vecKinds) << "filed under the kind of its number";
     }
     EXPECT_TRUE(Comparisons(oPlan).empty());
     EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());

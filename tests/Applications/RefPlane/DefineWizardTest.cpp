@@ -96,6 +96,20 @@ protected:
 
     size_t StoredPlanes() const { return m_poDb->FindFeatures(Model::PLANE_FEATURE_TYPE).size(); }
 
+    // The plane Wall1 of three points, oriented by its fall line, stored in the job; then the
+    // method of a stored plane chosen, on to the stored planes' page.
+    void StoreWallAndChooseStoredPlanes(bool bLocal)
+    {
+        AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});
+        m_poModel->SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, bLocal);
+        m_poModel->SetItemVal(Model::MI_ORIENTATION_GRID_TYPE, static_cast<short>(REP::OG_FallLine));
+        m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1"));
+        ASSERT_TRUE(m_poModel->StorePlane());
+        ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Select(Model::METHOD_StoredPlane)));
+        Continue();
+        ASSERT_EQ(Wizard::PNL_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    }
+
     Wizard* m_poWizard = nullptr;
     WizardApplicationC* m_poApp = nullptr;
     long m_lExitCode = 0;
@@ -188,14 +202,7 @@ TEST_F(DefineWizardTest, EntriesThatMakeNoPlaneAreNotStored)
 // its positive side) is said so and handed on to the editor.
 TEST_F(DefineWizardTest, AStoredPlaneThatCannotBeComputedGoesToTheEditor)
 {
-    AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});
-    m_poModel->SetItemVal(Model::MI_USE_LOCAL_PLANE_COORD_SYS, true);
-    m_poModel->SetItemVal(Model::MI_ORIENTATION_GRID_TYPE, static_cast<short>(REP::OG_FallLine));
-    m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1"));
-    ASSERT_TRUE(m_poModel->StorePlane());
-    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Select(Model::METHOD_StoredPlane)));
-    Continue();
-    ASSERT_EQ(Wizard::PNL_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    ASSERT_NO_FATAL_FAILURE(StoreWallAndChooseStoredPlanes(true));
     Continue();
     EXPECT_EQ((std::vector<long>{9999}), m_vecMessages);
     EXPECT_EQ(Wizard::EC_KEY_EDIT, m_lExitCode);
@@ -239,6 +246,34 @@ TEST_F(DefineWizardTest, APlaneChosenInTheListIsTheActivePlaneAtOnce)
     EXPECT_EQ(StringC(vecListed[1] == vecPlanes[0] ? L"P3" : L"P6"), Shown(Model::MI_LAST_STORED_POINT_ID));
     Back();
     EXPECT_EQ(vecListed[1], m_poApplication->GetPlaneFeature()) << "ESC keeps the plane chosen";
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// Once the table has deleted every stored plane, the stored planes' page describes none and
+// refers to none: continue hands no deleted plane over and goes back to the method.
+TEST_F(DefineWizardTest, AfterTheTableDeletedEveryPlaneContinueHandsNoneOver)
+{
+    ASSERT_NO_FATAL_FAILURE(StoreWallAndChooseStoredPlanes(false));
+    ASSERT_FALSE(WizardModel().GetPlaneRecordRef().IsNull());
+    auto* poList = dynamic_cast<REP::PlaneComboLineCtrlC*>(Panel().GetCtrl(Model::MI_SELECTED_PLANE));
+    ASSERT_NE(nullptr, poList);
+    ASSERT_TRUE(poList->OnEnter());
+    for (const GUI::KeyC& oKey : {GUI::KeyC::Function(3), GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)})
+    {
+        ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(oKey));
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    ASSERT_EQ(0u, StoredPlanes());
+    ASSERT_EQ(Wizard::PNL_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    EXPECT_TRUE(WizardModel().GetPlaneRecordRef().IsNull());
+    for (const long lId : {Model::MI_NO_POINTS, Model::MI_LAST_STORED_POINT_ID, Model::MI_DATE, Model::MI_TIME})
+    {
+        SCOPED_TRACE(lId);
+        EXPECT_TRUE(dynamic_cast<GUI::ComboLineCtrlC*>(Panel().GetCtrl(lId))->GetShownText().IsEmpty());
+    }
+    Continue();
+    EXPECT_EQ(Wizard::PNL_CREATE_OR_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    EXPECT_TRUE(m_poApplication->GetPlaneFeature().IsNull()) << "the deleted plane is not the active one";
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

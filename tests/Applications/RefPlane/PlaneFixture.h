@@ -20,6 +20,7 @@ protected:
             [this](const GUI::MessageDialogC& oBox)
             {
                 m_vecMessages.push_back(oBox.GetMessageNumber());
+                m_vecKinds.push_back(oBox.GetMessageKind());
                 m_vecTexts.push_back(oBox.GetText());
                 if (oBox.GetButtons() == BUTTONS_Question)
                 {
@@ -42,5 +43,6 @@ protected:
 
     bool m_bRefuse = false;
     std::vector<long> m_vecMessages;
+    std::vector<long> m_vecKinds;
     std::vector<StringC> m_vecTexts;
 };

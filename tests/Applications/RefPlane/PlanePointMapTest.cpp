@@ -84,7 +84,7 @@ TEST_F(PlanePointMapTest, LayersAndTheDefiningPointsInUse)
     EXPECT_NE(nullptr, oMap.GetLayer(Map::LID_Cad));
     EXPECT_EQ(4u, Drawn(*poTabs, Map::LID_SurveyPoints).size());
     EXPECT_EQ(GUI::GREY, Drawn(*poTabs, Map::LID_AllPoints).at("Front").ulColour) << "an inactive layer is grey";
-    EXPECT_EQ(608, oMap.GetDialogNumber()) << "a new plane";
+    EXPECT_EQ(608, oMap.GetHelpId()) << "a new plane";
 
     poTabs->SelectPage(Tabs::PAGE_Points);
     m_poModel->GetMultipointIterator()->GoToEntry(1);

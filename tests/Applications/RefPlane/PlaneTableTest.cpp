@@ -68,7 +68,7 @@ TEST_F(PlaneTableTest, PlanesAreListedAndDeletedWholeOrNotAtAll)
     StorePlane(L"Wall1", {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
     StorePlane(L"Wall2", {{0, 5, 0}, {10, 5, 0}});
     // A plane record without points or settings (as left by another program) still lists
-    // its name; its missing settings are reported.
+    // its name.
     ODM::DbFeatureC oBare;
     oBare.SetName(L"Bare");
     oBare.SetType(REP::DefineReferencePlaneModelC::PLANE_FEATURE_TYPE);
@@ -90,6 +90,24 @@ TEST_F(PlaneTableTest, PlanesAreListedAndDeletedWholeOrNotAtAll)
     {
         EXPECT_EQ("0 != poGenericResult", oReport.strExpression);
     }
+}
+
+// A plane whose offset goes through a point lists its point count like any other: the table
+// reads the count and does not compute the plane, its side and its offset on the way.
+TEST_F(PlaneTableTest, APlaneOffsetThroughAPointIsListedWithoutAComputation)
+{
+    m_poModel = NewModel();
+    AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
+    m_poModel->SetItemVal(REP::DefineReferencePlaneModelC::MI_PLANE_ID, StringC(L"Wall1"));
+    m_poModel->SetItemVal(REP::DefineReferencePlaneModelC::MI_USE_OFFSET, true);
+    m_poModel->SetItemVal(REP::DefineReferencePlaneModelC::MI_OFFSET_KIND, static_cast<short>(REP::OD_ByPoint));
+    m_poModel->SetOffsetPointRef(StorePoint(L"Front", 5, -2, 5));
+    ASSERT_TRUE(m_poModel->StorePlane());
+    UTL::ClearAssertionReports();
+    List oList(m_poDb.get());
+    oList.Refresh(true);
+    EXPECT_EQ((std::vector<std::string>{"Wall1:3"}), Names(oList));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 // ENTER on the plane line opens the table of the job's planes on the plane shown; continue

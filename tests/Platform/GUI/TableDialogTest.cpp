@@ -70,7 +70,7 @@ TEST_F(TableDialogTest, TheTableIsTheDialogsOwnLineAndTheScreenListsItsColumnsRo
 {
     GuiSupport::TestApplicationC* poApplication = StartWithController();
     auto* poDialog = new GUI::TableDialogC();
-    EXPECT_EQ(-1, poDialog->GetContextNumber());
+    EXPECT_EQ(-1, poDialog->GetHelpId());
     poDialog->SetTitle(StringC(L"Scopes"));
     ListMultiColCtrlC* poList = ThreeColumns();
     EXPECT_FALSE(poDialog->IsCtrlOwned(poList));

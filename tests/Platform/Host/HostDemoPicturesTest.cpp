@@ -1,8 +1,10 @@
 // Every picture the demo's walks leave in the data folder, read as XML: symbols per kind
 // with their legend, labels clear of each other and of the symbols, text inside the view.
 // And what the demo says of its walks: a line each, their screens kept, their pictures on
-// one page.
+// one page; and the help number each page of the road, rail, tunnel and reference-plane walks
+// names.
 #include "../GUI/SvgPictureCheck.h"
+#include "HostJson.h"
 #include "HostRunFolder.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +91,96 @@ void CheckWhatTheDemoSaid(const fs::path& oData, const std::string& strOut, cons
     }
 }
 
-// One run of the demo for both: it takes minutes.
-TEST_F(HostDemoPicturesTest, EveryPictureOfTheDemoCanBeReadAndItsWalksSayWhatTheyShowed)
+// A page of the demo by its application, its dialog, its title (null: any) and the tab shown
+// ("" on a screen without tabs), and the help number it names.
+struct HelpS
+{
+    long lApplication;
+    long lDialog;
+    const char* pszTitle;
+    const char* pszTab;
+    long lHelp;
+};
+
+// The pages of the road, rail, tunnel and reference-plane walks by the help numbers they name.
+const HelpS s_aHelp[] = {
+    // Road stake-out: the jobs, define work and the define page, the measuring pages, the
+    // configuration, the shift, the extras and their screens, the tasks.
+    {10051, 50, nullptr, "", 477}, {10051, 52, nullptr, "", 496}, {10051, 1, nullptr, "Stringline", 497},
+    {10051, 32, nullptr, "", 497}, {10051, 1, nullptr, "General", 500}, {10051, 1, nullptr, "Offsets", 501},
+    {10051, 1, nullptr, "Stake", 502}, {10051, 1, nullptr, "Info", 503}, {10051, 1, "Stake Stringline", "Map", 504},
+    {10051, 1, nullptr, "Graphics", 478}, {10051, 1, nullptr, "Design", 479}, {10051, 1, nullptr, "Horizontal", 495},
+    {10051, 12, nullptr, "", 505}, {10051, 28, nullptr, "", 494}, {10051, 59, nullptr, "", 537},
+    {5001, 13, nullptr, "", 512}, {5010, 26, nullptr, "", 511}, {5011, 23, nullptr, "", 506}, {5012, 27, nullptr, "", 507},
+    // The road data viewed: the values and lines at a chainage, the plot, a segment's data.
+    {10051, 40, nullptr, "", 487}, {10051, 1, "Ch 0+060.000", "Line Info", 490}, {10051, 1, "Ch 0+060.000", "Lines", 491},
+    {10051, 1, nullptr, "Plot", 550}, {10051, 43, nullptr, "Horizontal", 492}, {10051, 43, nullptr, "Vertical", 493},
+    // The road's COGO: the job's points and the results computed from them.
+    {5015, 1, "COGO Points", "Points", 642}, {5015, 1, "COGO Results", "Points", 643},
+    {5015, 1, "COGO Results", "Info", 643},
+    // Rail stake-out and check: define, the measuring pages, the rail's configuration pages,
+    // the fix points and the extras.
+    {10053, 50, nullptr, "", 477}, {10053, 32, nullptr, "", 513}, {10053, 1, nullptr, "General", 514},
+    {10053, 1, nullptr, "Offsets", 515}, {10053, 1, nullptr, "Stake", 516}, {10053, 1, nullptr, "Info", 517},
+    {10053, 1, nullptr, "Map", 518}, {10053, 1, nullptr, "Rail Design", 480}, {10053, 1, nullptr, "Gauge Device", 480},
+    {10053, 1, "Rail job: DemoRail", "", 519}, {10053, 1, nullptr, "Fix point", 520}, {10054, 32, nullptr, "", 513},
+    {10054, 12, nullptr, "", 521},
+    // Tunnel stake-out and check: define work and define, the measuring pages (the face's
+    // general page with the help of its first point once the run has begun), the scan's
+    // sectors and profiles, the face run's own pages, the DXF export and the configuration.
+    {10055, 52, nullptr, "", 552}, {10055, 32, nullptr, "", 523}, {10055, 1, "Stake Tunnel Profile", "General", 524},
+    {10055, 1, "Automatic Face Stake-out", "General", 668}, {10055, 1, nullptr, "Offsets", 525},
+    {10055, 1, nullptr, "Stake", 526}, {10055, 1, nullptr, "Info", 527}, {10055, 1, nullptr, "Map", 528},
+    {10055, 1, "Configure Tunnel", "Tunnel", 481}, {10056, 52, nullptr, "", 552}, {10056, 32, nullptr, "", 523},
+    {10056, 1, "Check Tunnel Profile", "General", 524}, {10056, 1, nullptr, "Scan Area", 531},
+    {10056, 1, "Scan Sectors", "", 529}, {10056, 1, "New Sector", "", 529}, {10056, 1, nullptr, "Profiles", 549},
+    {5083, 1, nullptr, "General", 666}, {5083, 1, nullptr, "Points", 667}, {5084, 1, "DXF drawing settings", "", 701},
+    {5084, 1, "Export profiles to DXF", "", 700},
+    // Reference planes: the task and the plane's choice, a new plane's and an edited plane's
+    // pages, the table of planes, the settings, the comparison with the plane and the scan.
+    {10035, 1, "Reference plane", "", 356}, {99004, 2, nullptr, "", 356}, {99004, 1, "New plane", "General", 591},
+    {99004, 1, "Edit plane", "General", 593}, {99004, 1, "New plane", "Points", 592}, {99004, 1, "Edit plane", "Points", 594},
+    {99004, 1, "New plane", "Map", 608}, {99004, 1, "Planes", "", 362}, {99004, 1, nullptr, "Parameters", 363},
+    {10035, 1, "Compare with the plane", "Result", 356}, {10035, 1, "Compare with the plane", "MAP", 361},
+    {10035, 1, "Scan", "Scanning", 366}, {10035, 1, "Scan", "Plot", 361},
+};
+
+// Every page of the table is met on the demo's walks and names its help wherever it is met.
+void CheckTheHelpNumbers(const fs::path& oScreens)
+{
+    std::vector<bool> vbMet(std::size(s_aHelp), false);
+    for (const fs::directory_entry& oEntry : fs::directory_iterator(oScreens))
+    {
+        if (oEntry.path().extension() != ".json")
+            continue;
+        for (const HostJson::Tree& oLine : HostJson::ReadLines(oEntry.path()))
+        {
+            if (oLine.count("screen") == 0 || oLine.IsNull("screen.dialog"))
+                continue;
+            const std::string strTitle = oLine.get<std::string>("screen.dialog.title");
+            const std::string strTab = HostJson::ActiveTab(oLine);
+            for (size_t n = 0; n < std::size(s_aHelp); ++n)
+            {
+                const HelpS& oPage = s_aHelp[n];
+                if (oPage.lApplication != oLine.get<long>("screen.app") || oPage.lDialog != oLine.get<long>("screen.dialog.id") ||
+                    (oPage.pszTitle != nullptr && strTitle != oPage.pszTitle) || strTab != oPage.pszTab)
+                    continue;
+                vbMet[n] = true;
+                EXPECT_EQ(oPage.lHelp, oLine.get<long>("screen.dialog.help.id", -1))
+                    << oEntry.path().filename().string() << ", " << oLine.get<std::string>("command", "the start") << ": "
+                    << strTitle << " " << strTab;
+            }
+        }
+    }
+    for (size_t n = 0; n < std::size(s_aHelp); ++n)
+    {
+        EXPECT_TRUE(vbMet[n]) << "no walk shows dialog " << s_aHelp[n].lDialog << " " << s_aHelp[n].pszTab << " of "
+                              << s_aHelp[n].lApplication << " (help " << s_aHelp[n].lHelp << ")";
+    }
+}
+
+// One run of the demo for all three: it takes minutes.
+TEST_F(HostDemoPicturesTest, EveryPictureOfTheDemoCanBeReadItsWalksSayWhatTheyShowedAndItsPagesNameTheirHelp)
 {
     ASSERT_EQ(0, System(std::string(FIELD_SOURCE_DIR) + "/demo/run-demo " + FIELD_BINARY_DIR + " " + Data()))
         << Errors();
@@ -136,5 +226,6 @@ TEST_F(HostDemoPicturesTest, EveryPictureOfTheDemoCanBeReadAndItsWalksSayWhatThe
     EXPECT_GE(nBullsEyes, 1u);
     EXPECT_GE(nPlots, 2u);
     CheckWhatTheDemoSaid(Data(), ReadFile(m_oFolder / "out"), setPictures);
+    CheckTheHelpNumbers(fs::path(Data()) / "screens");
 }
 } // namespace

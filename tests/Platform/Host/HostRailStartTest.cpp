@@ -142,6 +142,7 @@ TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
     const std::vector<Tree> vAgain = Run(10053, "rail-config-again.keys");
     const Tree& oPage = vAgain[HostJson::Find(vAgain, "DUMP")];
     EXPECT_EQ(HostJson::ActiveTab(oPage), "Rail Design");
+    EXPECT_EQ(oPage.get<std::string>("screen.dialog.title"), "Configure Rail");
     EXPECT_EQ(HostJson::LineOf(oPage, 36).get<std::string>("value"), "1.432");
     EXPECT_TRUE(HostJson::LineOf(oPage, 39).get<bool>("checked"));
     EXPECT_FALSE(HostJson::LineOf(oPage, 40).get<bool>("checked"));

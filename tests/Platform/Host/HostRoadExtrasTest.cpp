@@ -112,6 +112,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     const size_t nLayerInfo = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 11", nMenu));
     EXPECT_EQ(5011, vLines[nLayerInfo].get<long>("screen.app"));
     EXPECT_EQ(23, vLines[nLayerInfo].get<long>("screen.dialog.id"));
+    EXPECT_EQ("Additional Layer Information", vLines[nLayerInfo].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("LE", ItemValue(vLines[nLayerInfo], 2, 1));
     EXPECT_EQ("L1", ItemValue(vLines[nLayerInfo], 3, 1));
     EXPECT_FALSE(KeyEnabled(vLines[nLayerInfo], "F2"));
@@ -196,11 +197,13 @@ TEST_F(HostRoadExtrasTest, TheReferenceShiftOfTheCrossSlopeIsPickedOnItsMap)
     const size_t nShift = HostJson::Find(vLines, "F1", nMenu);
     EXPECT_EQ(5010, vLines[nShift].get<long>("screen.app"));
     EXPECT_EQ(26, vLines[nShift].get<long>("screen.dialog.id"));
+    EXPECT_EQ("Reference Shift", vLines[nShift].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("L1", HostJson::ValueLabelled(vLines[nShift], "Reference left line"));
     EXPECT_EQ("CL", HostJson::ValueLabelled(vLines[nShift], "Reference right line"));
     // The list key opens the map; F3 steps over the design segment to R1-RE.
     const size_t nMap = HostJson::Find(vLines, "LIST", nShift);
     EXPECT_EQ((std::vector<long>{1, 2012}), HostJson::Controllers(vLines[nMap]));
+    EXPECT_EQ("Reference Shift", vLines[nMap].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("L1", HostJson::ValueLabelled(vLines[nMap], "Left line"));
     const size_t nNext = HostJson::Find(vLines, "F3", nMap);
     EXPECT_EQ("R1", HostJson::ValueLabelled(vLines[nNext], "Left line"));

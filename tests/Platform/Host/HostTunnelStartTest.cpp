@@ -86,6 +86,7 @@ protected:
         EXPECT_EQ("Tunnel job", oJobLine.get<std::string>("label"));
         EXPECT_EQ("DemoTunnel", oJobLine.get<std::string>("value"));
         ASSERT_EQ(1u, oJobLine.get_child("entries").size()) << "no road job";
+        EXPECT_TRUE(oJobLine.get<bool>("switch")) << "the tunnel's box is switched on in both applications";
 
         const size_t nDefine = HostJson::Find(vLines, "F1");
         const Tree& oDefine = vLines[nDefine];

@@ -28,7 +28,7 @@ namespace
 {
 using MTV = GUI::MultiTextValueCtrlC;
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
-constexpr unsigned long TOK_TITLE = 416;
+constexpr unsigned long PANEL_Map = 29;
 constexpr long CONTEXT_LAYER_INFO = 506;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CV_GO_LEFT_TOK = 218;
@@ -127,7 +127,7 @@ void AdditionalLayerInfoMapControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poMapDialog->SetTitle(StringC(APPL_Road, TOK_TITLE));
+    poMapDialog->SetTitle(GetPanelTitle(PANEL_Map));
     poMapDialog->SetHelpId(CONTEXT_LAYER_INFO, 0);
     SetupFunctionKeys();
 }

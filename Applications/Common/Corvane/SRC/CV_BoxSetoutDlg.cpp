@@ -27,6 +27,7 @@ constexpr long BUTTONS_OK = 2;
 constexpr unsigned long TOK_TAKE_BASE = 432;
 constexpr unsigned long TOK_BOX_ON = 429;
 constexpr unsigned long TOK_BOX_OFF = 431;
+constexpr long CONTEXT_NUMBER = 507;
 
 GUI::ComboLineNumberInputC* NumberInput(const GUI::ComboLineCtrlC* poLine)
 {
@@ -63,6 +64,7 @@ BoxSetoutDlgC::BoxSetoutDlgC() : m_poSetoutModel(ConfigContainerC::Instance()->G
 {
     SetDialogNumber(DLG_BoxSetout);
     SetTitle(GetPanelTitle(DLG_BoxSetout));
+    SetHelpId(CONTEXT_NUMBER, 0);
     SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(APPL_Road, TOK_TAKE_BASE));
     SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL_Road, TOK_BOX_ON));
 }

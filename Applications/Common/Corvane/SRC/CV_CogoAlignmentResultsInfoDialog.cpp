@@ -117,7 +117,7 @@ void ShowItem(GUI::ComboLineCtrlC& oLine, long lItemId, const PointInfoC& oInfo)
 CogoAlignmentResultsInfoDialogC::CogoAlignmentResultsInfoDialogC()
     : m_oObserver(this, &CogoAlignmentResultsInfoDialogC::OnCtrlChanged)
 {
-    SetDialogNumber(CONTEXT_RESULTS);
+    SetHelpId(CONTEXT_RESULTS, 0);
 }
 
 CogoAlignmentResultsInfoDialogC::~CogoAlignmentResultsInfoDialogC()

@@ -40,7 +40,7 @@ void ShowChainage(GUI::ComboLineCtrlC& oLine, const KRT::ValueC& oValue)
 
 EditDataCentrelineDialogC::EditDataCentrelineDialogC(EditDataModelC* poModel)
 {
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     SetModel(poModel);
     SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_RESET));
 }

@@ -17,7 +17,7 @@ class EditDataModelC;
 class EditDataCentrelineDialogC : public OBS::CommandC, public GUI::ModelHandlerC, public GUI::StandardDialogC
 {
 public:
-    static constexpr long DIALOG_NUMBER = 489;
+    static constexpr long CONTEXT_NUMBER = 489;
     enum LineE : long
     {
         LINE_Name = 1,

@@ -15,7 +15,7 @@ constexpr unsigned long TOK_USE = 6701;
 
 EditDataLayerDialogC::EditDataLayerDialogC(EditDataModelC* poModel)
 {
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     SetModel(poModel);
 }
 

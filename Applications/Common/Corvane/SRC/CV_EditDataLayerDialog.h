@@ -11,7 +11,7 @@ class EditDataModelC;
 class EditDataLayerDialogC : public GUI::ModelHandlerC, public GUI::TableDialogC
 {
 public:
-    static constexpr long DIALOG_NUMBER = 488;
+    static constexpr long CONTEXT_NUMBER = 488;
 
     explicit EditDataLayerDialogC(EditDataModelC* poModel);
     ~EditDataLayerDialogC() override;

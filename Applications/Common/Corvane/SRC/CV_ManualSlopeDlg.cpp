@@ -28,8 +28,6 @@ namespace CV
 namespace
 {
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
-// The screen is titled as the extras menu names the command.
-constexpr unsigned long TOK_TITLE = 879;
 constexpr long CONTEXT_MANUAL_SLOPE = 509;
 constexpr long DIRECTION_LEFT = 0;
 constexpr long DIRECTION_RIGHT = 1;
@@ -161,7 +159,7 @@ ManualSlopeDlgC::ManualSlopeDlgC(SelectElementModelC* poModel)
     SetModel(poModel);
     SetDialogNumber(DLG_ManualSlope);
     SetHelpId(CONTEXT_MANUAL_SLOPE, 0);
-    SetTitle(StringC(APPL_Road, TOK_TITLE));
+    SetTitle(GetPanelTitle(DLG_ManualSlope));
 }
 
 ManualSlopeDlgC::~ManualSlopeDlgC() = default;

@@ -21,8 +21,6 @@ namespace CV
 namespace
 {
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
-// The screen is titled as the extras menu names the command.
-constexpr unsigned long TOK_TITLE = 398;
 constexpr long CONTEXT_REF_SHIFT = 511;
 constexpr unsigned short CHECKBOX_WIDTH = 320;
 constexpr unsigned short LINE_SPACE = 16;
@@ -52,7 +50,7 @@ GMP::RefCountPtrC<KRT::StringlineC> LayerStringline(std::uint32_t ulId)
 ReferenceShiftDlgC::ReferenceShiftDlgC(ReferenceShiftControllerC* poOwner) : m_poOwner(poOwner)
 {
     SetDialogNumber(DLG_EX_RefShift);
-    SetTitle(StringC(APPL_Road, TOK_TITLE));
+    SetTitle(GetPanelTitle(DLG_EX_RefShift));
     SetHelpId(CONTEXT_REF_SHIFT, 0);
 }
 

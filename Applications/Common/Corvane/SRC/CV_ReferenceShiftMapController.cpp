@@ -20,8 +20,7 @@ namespace CV
 namespace
 {
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
-// The screen is titled as the extras menu names the command.
-constexpr unsigned long TOK_TITLE = 398;
+constexpr unsigned long PANEL_Map = 30;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CV_GO_LEFT_TOK = 218;
 constexpr unsigned long K_CV_GO_RIGHT_TOK = 219;
@@ -74,7 +73,7 @@ void RefShiftMapControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poMapDialog->SetTitle(StringC(APPL_Road, TOK_TITLE));
+    poMapDialog->SetTitle(GetPanelTitle(PANEL_Map));
     SetupFunctionKeys();
 }
 

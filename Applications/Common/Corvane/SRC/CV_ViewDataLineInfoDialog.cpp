@@ -15,7 +15,7 @@ namespace CV
 {
 namespace
 {
-constexpr long DIALOG_NUMBER = 490;
+constexpr long CONTEXT_NUMBER = 490;
 constexpr unsigned long TOK_HORIZONTAL_KEY = 856;
 constexpr unsigned long TOK_VERTICAL_KEY = 497;
 
@@ -48,7 +48,7 @@ KRT::ValueC Coordinate(double dValue, bool bOnLine)
 
 ViewDataLineInfoDialogC::ViewDataLineInfoDialogC(ViewDataModelC* poModel)
 {
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     if (!SetModel(poModel))
     {
         UTL_ASSERT_TEXT("ViewDataLineInfoDialogC::SetModel(poModel)");

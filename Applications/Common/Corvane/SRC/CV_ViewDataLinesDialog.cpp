@@ -7,12 +7,12 @@ namespace CV
 {
 namespace
 {
-constexpr long DIALOG_NUMBER = 491;
+constexpr long CONTEXT_NUMBER = 491;
 }
 
 ViewDataLinesDialogC::ViewDataLinesDialogC(ViewDataModelC* poModel)
 {
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     SetModel(poModel);
 }
 

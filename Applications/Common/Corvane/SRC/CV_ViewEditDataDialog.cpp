@@ -17,7 +17,7 @@ namespace CV
 {
 namespace
 {
-constexpr long DIALOG_NUMBER = 487;
+constexpr long CONTEXT_NUMBER = 487;
 constexpr unsigned long TOK_TITLE = 469;
 constexpr unsigned long TOK_JOB = 470;
 constexpr unsigned long TOK_LAYER = 471;
@@ -56,7 +56,7 @@ void SetState(GUI::ComboLineCtrlC& oLine, GUI::BaseCtrlC::CtrlStateE eState)
 
 ViewEditDataDialogC::ViewEditDataDialogC(ViewEditDataModelC* poModel)
 {
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     if (!SetModel(poModel))
     {
         UTL_ASSERT_TEXT("ViewEditDataDialogC::SetModel(poModel)");

@@ -46,7 +46,7 @@ GUI::ComboLineCtrlC* NewDistanceLine(long lLineId, unsigned long ulPrompt)
 EditFixPointDlgC::EditFixPointDlgC(SelectFixPointModelC* poModel, bool bCheckIfPointIdExist)
     : m_bCheckIfPointIdExist(bCheckIfPointIdExist)
 {
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     if (!m_oModel.SetModel(poModel))
     {
         UTL_ASSERT_TEXT("pModel");

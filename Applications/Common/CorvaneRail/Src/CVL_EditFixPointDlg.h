@@ -17,7 +17,7 @@ class SelectFixPointModelC;
 class EditFixPointDlgC : public GUI::StandardDialogC
 {
 public:
-    static constexpr long DIALOG_NUMBER = 520;
+    static constexpr long CONTEXT_NUMBER = 520;
     enum LineE : long
     {
         LINE_PointId = 1,

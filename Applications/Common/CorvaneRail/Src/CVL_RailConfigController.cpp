@@ -26,6 +26,7 @@ namespace
 {
 using RM = RailConfigModelC;
 constexpr unsigned long TOK_TITLE = 656;
+constexpr unsigned long TOK_CAPTION = 665;
 constexpr unsigned long TOK_RAIL_DESIGN_PAGE = 716;
 constexpr unsigned long TOK_GAUGE_DEVICE_PAGE = 1111;
 constexpr unsigned long TOK_INCLINOMETER_KEY = 1116;
@@ -99,7 +100,7 @@ bool TakeLineValue(RM& oModel, long lId, GUI::BaseCtrlC& oCtrl)
 
 RailConfigControllerC::RailConfigControllerC()
 {
-    GetTabbedDialog()->SetTitle(GetTitle());
+    GetTabbedDialog()->SetTitle(StringC(ODM::DbApplicationC::AT_Corvane, TOK_CAPTION));
 }
 
 bool RailConfigControllerC::StoreConfigData(long, ConfigSetArchiveC* poArchive)

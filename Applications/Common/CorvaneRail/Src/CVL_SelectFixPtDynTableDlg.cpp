@@ -7,7 +7,7 @@
 namespace CVL
 {
 SelectFixPtDynTableDlgC::SelectFixPtDynTableDlgC(SelectFixPointModelC* poModel)
-    : GUI::TableDialogC(DIALOG_Number), m_oListObserver([this](long lEvent) {
+    : GUI::TableDialogC(CONTEXT_Number), m_oListObserver([this](long lEvent) {
           if (lEvent == GUI::EventCallbackC::EVT_Confirmed && m_pDynListCtrl != nullptr)
           {
               m_pDynListCtrl->Refresh(true);

@@ -12,7 +12,7 @@ class SelectFixPtDynListCtrlC;
 class SelectFixPtDynTableDlgC : public GUI::TableDialogC, public GUI::ModelHandlerC
 {
 public:
-    static constexpr long DIALOG_Number = 519;
+    static constexpr long CONTEXT_Number = 519;
 
     explicit SelectFixPtDynTableDlgC(SelectFixPointModelC* poModel);
 

@@ -32,7 +32,7 @@ CalcOffsetResultDialogC::CalcOffsetResultDialogC(RefPlaneModelC* poModel)
       m_oPointCtrlObserver(this, &CalcOffsetResultDialogC::OnPointCtrlChanged),
       m_oCoordOrderObserver(this, &CalcOffsetResultDialogC::OnCoordinateOrderChanged)
 {
-    SetDialogNumber(CONTEXT_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     m_poModel->GetChangeEvent().Attach(&m_oModelObserver);
     AddCtrl(m_poDMPointCtrl);
     m_poDMPointCtrl->GetSubject().Attach(&m_oPointCtrlObserver);

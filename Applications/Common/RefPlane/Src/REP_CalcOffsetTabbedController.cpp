@@ -30,6 +30,8 @@ constexpr unsigned long TOK_Back = 24;
 constexpr unsigned long TOK_NoPosition = 83;
 constexpr unsigned long TOK_Stored = 96;
 constexpr long MSG_NoPosition = 6312;
+// The kind of message the refused comparison is filed under.
+constexpr long KIND_NoPosition = 2;
 constexpr long RECORD_KIND = 2;
 } // namespace
 
@@ -74,7 +76,7 @@ bool CalcOffsetTabbedControllerC::StoreComparison()
     if (!m_poModel->GetSelectedPosition().HasPlan() ||
         !ABL::DBCommonFunctionsC::MapPosition2GeoPoint(m_poModel->GetSelectedPosition(), oLocal))
     {
-        ABL::MessageBoxC(0, MSG_NoPosition, MODULE, TOK_NoPosition).Run();
+        ABL::MessageBoxC(KIND_NoPosition, MSG_NoPosition, MODULE, TOK_NoPosition).Run();
         return false;
     }
     m_poModel->GetPlane().TransformToLocal(oLocal);

@@ -15,6 +15,7 @@ constexpr unsigned long TOK_DIALOG_TITLE = 28;
 constexpr unsigned long TT_RP_PARAMETERS_TOK = 2;
 constexpr unsigned long TT_LOG_TOK = 6470;
 constexpr unsigned long VERSION_WITHOUT_LOCAL = 1;
+constexpr long CONTEXT_Parameters = 363;
 
 // The values of a set of version 1 or 2, in their stored order; false, the model as it
 // was, when the set ends early or holds another type.
@@ -68,6 +69,7 @@ void ConfigControllerC::Setup()
         return;
     }
     auto* poParamsPage = new ParamsDialogC(poModel);
+    poParamsPage->SetHelpId(CONTEXT_Parameters, 0);
     GetTabbedDialog()->AddPage(poParamsPage, StringC(ConfigModelC::APPL_TYPE, TT_RP_PARAMETERS_TOK));
     GetTabbedDialog()->AddPage(new ABL::AppConfigLogPageC(poModel), StringC(0, TT_LOG_TOK));
 }

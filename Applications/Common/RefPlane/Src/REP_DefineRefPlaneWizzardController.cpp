@@ -373,7 +373,7 @@ void DefineRefPlaneWizzardControllerC::OnPanelClosed(long lPanelId, bool bContin
         }
         break;
     case PNL_SELECT_PLANE:
-        if (!bContinue || !poModel->HasStoredPlanes())
+        if (!bContinue || poModel->GetPlaneRecordRef().IsNull() || !poModel->HasStoredPlanes())
         {
             RunPanelAsserted(PNL_CREATE_OR_SELECT_PLANE, "RunPanel(PNL_CREATE_OR_SELECT_PLANE)");
             break;

@@ -20,6 +20,8 @@ constexpr unsigned short LINE_SPACE = 16;
 constexpr short IC_Text = 1;
 constexpr short IC_Integer = 2;
 constexpr double SHOWN_LIMIT = 1.0e9;
+constexpr long CONTEXT_PlaneIdEditable = 593;
+constexpr long CONTEXT_PlaneIdShown = 591;
 
 GUI::ComboLineCtrlC* Line(short nInput, long lId, unsigned long ulPrompt, bool bEditable)
 {
@@ -57,6 +59,7 @@ ManagePointsGeneralPageDialogC::ManagePointsGeneralPageDialogC(DefineReferencePl
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
+    SetHelpId(bPlaneIdEditable ? CONTEXT_PlaneIdEditable : CONTEXT_PlaneIdShown, 0);
     AddCtrl(Line(IC_Text, Model::MI_PLANE_ID, TOK_PlaneId, bPlaneIdEditable));
     InsertEmptyLine(LINE_SPACE);
     AddCtrl(Line(IC_Integer, Model::MI_NO_POINTS, TOK_NoPoints, false));

@@ -15,8 +15,8 @@ namespace
 {
 constexpr long FILTER_FLAGS = 0;
 constexpr long FILTER_MODE = 6;
-constexpr unsigned long CONTEXT_NewPlane = 608;
-constexpr unsigned long CONTEXT_StoredPlane = 361;
+constexpr long CONTEXT_NewPlane = 608;
+constexpr long CONTEXT_StoredPlane = 361;
 } // namespace
 
 ManagePointsMapControllerC::ManagePointsMapControllerC(DefineReferencePlaneModelC* poModel)
@@ -84,7 +84,7 @@ void ManagePointsMapControllerC::OnDialogShown()
     {
         SwitchView(false);
     }
-    GetMapDialog()->SetDialogNumber(poModel->GetPlaneRecordRef().IsNull() ? CONTEXT_NewPlane : CONTEXT_StoredPlane);
+    GetMapDialog()->SetHelpId(poModel->GetPlaneRecordRef().IsNull() ? CONTEXT_NewPlane : CONTEXT_StoredPlane, 0);
 }
 
 void ManagePointsMapControllerC::FitResults()

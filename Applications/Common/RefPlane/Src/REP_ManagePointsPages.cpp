@@ -26,6 +26,8 @@ constexpr unsigned long K_DELETE_TOK = 5648;
 constexpr unsigned long TOK_PickerTitle = 4961;
 constexpr unsigned long PICKER_OPTION_WORD = 7;
 constexpr unsigned long PICKER_SECOND_WORD = 9;
+constexpr long CONTEXT_NewPlanePoints = 592;
+constexpr long CONTEXT_StoredPlanePoints = 594;
 } // namespace
 
 ManagePointsGeneralPageControllerC::ManagePointsGeneralPageControllerC(DefineReferencePlaneModelC* poModel,
@@ -58,7 +60,8 @@ ManagePoints_PointsPageControllerC::ManagePoints_PointsPageControllerC(DefineRef
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
-    auto* poTable = new GUI::TableDialogC();
+    const bool bNewPlane = poModel == nullptr || poModel->GetPlaneRecordRef().IsNull();
+    auto* poTable = new GUI::TableDialogC(bNewPlane ? CONTEXT_NewPlanePoints : CONTEXT_StoredPlanePoints);
     m_poList = new PlanePointListCtrlC(poModel, CTRL_PointList);
     poTable->SetTable(m_poList);
     // After the table's own observer: the table has refitted when this one is told.

@@ -1,6 +1,7 @@
 #include "REP_PlaneListCtrl.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
+#include "GMP/MultipointC.h"
 #include "GUI/DateTime.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -74,12 +75,13 @@ bool PlaneListCtrlC::FillRow(short nRowIndex, GUI::ListMultiColCtrlC& oRow)
         oRow.SetCellText(colName, nRowIndex, oFeature.GetName());
         oRow.SetCellText(colDate, nRowIndex, GUI::DateText(llTime, 0));
         oRow.SetCellText(colTime, nRowIndex, GUI::TimeText(llTime, 0));
-        DefineReferencePlaneModelC oPlane(GetDatabase(), nullptr);
-        oPlane.LoadPlane(oRef.GetObject());
-        if (oPlane.GetMultipoint() != nullptr && !oPlane.GetMultipoint()->IsEmpty())
+        // The count is the plane's own point set: loading a whole definition would compute the
+        // plane, its side and offset too, which need the instrument's station it does not have.
+        const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+        const auto* poPoints = dynamic_cast<const GMP::MultipointC*>(spShape.Get());
+        if (poPoints != nullptr && !poPoints->IsEmpty())
         {
-            oRow.SetCellText(colNoPoints, nRowIndex,
-                             StringC::Format(L"%d", static_cast<int>(oPlane.GetMultipoint()->GetPointCount())));
+            oRow.SetCellText(colNoPoints, nRowIndex, StringC::Format(L"%d", static_cast<int>(poPoints->GetPointCount())));
         }
         oTransaction.Commit();
     }

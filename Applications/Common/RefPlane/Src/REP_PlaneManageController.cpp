@@ -17,12 +17,13 @@ constexpr unsigned long K_DELETE_TOK = 5648;
 constexpr long MSG_DeleteAsk = 67;
 constexpr long BUTTONS_Question = 12;
 constexpr long ANSWER_Refused = 8;
+constexpr long CONTEXT_Table = 362;
 } // namespace
 
 PlaneManageControllerC::PlaneManageControllerC(ODM::DbDatabaseC* poDatabase)
     : m_poListCtrl(new PlaneListCtrlC(poDatabase)), m_oTableEvents([this](long lEvent) { OnTableEvent(lEvent); })
 {
-    auto* poTable = new GUI::TableDialogC();
+    auto* poTable = new GUI::TableDialogC(CONTEXT_Table);
     poTable->SetTitle(StringC(MODULE, TOK_Title));
     poTable->SetTable(m_poListCtrl);
     m_poListCtrl->SetEventCallback(&m_oTableEvents);

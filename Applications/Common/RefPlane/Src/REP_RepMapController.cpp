@@ -21,6 +21,7 @@ namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr unsigned long VIEW_ARCHIVE = 5;
+constexpr long CONTEXT_Map = 361;
 constexpr unsigned long VIEW_ARCHIVE_VERSION = 1;
 constexpr int MODE_Plan = 1;
 constexpr unsigned long TOK_DeltaDist = 80;
@@ -179,6 +180,7 @@ void RepMapControllerC::Setup()
         OnLayersCreated();
         return;
     }
+    m_poMapDialog->SetHelpId(CONTEXT_Map, 0);
     m_poMapDialog->SetDatabase(GetDatabase());
     if (IsLayerWanted(LK_LinesAndAreas))
     {

@@ -62,7 +62,7 @@ SelectRefPlaneTaskDialogC::SelectRefPlaneTaskDialogC(const RefPlaneModelC* poMod
     : GUI::BitmapTextSelectDialogC(LINE_Task, MODULE, TOK_Label)
 {
     SetTitle(StringC(MODULE, TOK_Title));
-    SetDialogNumber(CONTEXT_NUMBER);
+    SetHelpId(CONTEXT_NUMBER, 0);
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");

@@ -125,7 +125,9 @@ void UserEventHandlerC::OnPlaneSelected(DefineReferencePlaneModelC& oModel)
     }
     if (!poList->HasSelection())
     {
-        // No plane chosen: the page describes none.
+        // No plane chosen: the definition refers to none (the one it had may have been deleted
+        // in the table), and the page describes none.
+        oModel.SetPlaneRecordRef(ODM::DbObjectC());
         for (const long lId : {Model::MI_NO_POINTS, Model::MI_LAST_STORED_POINT_ID, Model::MI_TIME, Model::MI_DATE})
         {
             oModel.SetItemEmpty(lId);

@@ -27,14 +27,13 @@ constexpr long ANSWER_No = 8;
 constexpr long BUTTONS_YesNo = 12;
 } // namespace
 
-AngularLimitsTableDlgC::AngularLimitsTableDlgC(AngularLimitsModelC* poModel) : GUI::TableDialogC(DIALOG_Number)
+AngularLimitsTableDlgC::AngularLimitsTableDlgC(AngularLimitsModelC* poModel) : GUI::TableDialogC(CONTEXT_Number)
 {
     if (poModel == nullptr || !SetModel(poModel))
     {
         UTL_ASSERT_TEXT("pAngLimitModel");
         return;
     }
-    SetDialogNumber(DIALOG_Number);
     m_poList = new AngularLimitsDynListCtrl(poModel);
     SetTable(m_poList);
     SetTitle(StringC(TEXTS, TOK_Title));

@@ -14,7 +14,7 @@ class AngularLimitisCtrlC;
 class AngularLimitsTableDlgC : public GUI::TableDialogC, public GUI::ModelHandlerC
 {
 public:
-    static constexpr long DIALOG_Number = 529;
+    static constexpr long CONTEXT_Number = 529;
 
     explicit AngularLimitsTableDlgC(AngularLimitsModelC* poModel);
 

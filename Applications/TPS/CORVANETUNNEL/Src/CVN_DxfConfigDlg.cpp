@@ -30,7 +30,7 @@ DxfConfigDlgC::DxfConfigDlgC(DxfConfigModelC* poModel) : m_oCtrlCommand(this, &D
     {
         UTL_ASSERT_TEXT("pConfigModel");
     }
-    SetDialogNumber(DIALOG_Number);
+    SetHelpId(CONTEXT_Number, 0);
 }
 
 DxfConfigDlgC::~DxfConfigDlgC() { m_oCtrlCommand.DetachAll(); }

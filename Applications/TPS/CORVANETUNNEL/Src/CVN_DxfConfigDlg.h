@@ -28,7 +28,7 @@ public:
         CTRL_VertLimit = 6,
         CTRL_TunnelLimit = 7
     };
-    static constexpr long DIALOG_Number = 701;
+    static constexpr long CONTEXT_Number = 701;
 
     explicit DxfConfigDlgC(DxfConfigModelC* poModel);
     ~DxfConfigDlgC() override;

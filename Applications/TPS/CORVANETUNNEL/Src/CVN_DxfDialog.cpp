@@ -77,7 +77,7 @@ GUI::ComboLineCtrlC* DxfDialogC::Line(long lId) const { return dynamic_cast<GUI:
 void DxfDialogC::OnDialogCreated()
 {
     GUI::StandardDialogC::OnDialogCreated();
-    SetDialogNumber(DIALOG_Number);
+    SetHelpId(CONTEXT_Number, 0);
     SetTitle(StringC(TEXTS, TOK_Title));
     for (const long lId : LINE_ORDER)
     {

@@ -31,7 +31,7 @@ public:
         CTRL_Device = 7,
         CTRL_FileName = 8
     };
-    static constexpr long DIALOG_Number = 700;
+    static constexpr long CONTEXT_Number = 700;
     static constexpr size_t MAX_FILE_NAME_SIZE = 64;
 
     explicit DxfDialogC(DxfExportModelC* poModel);

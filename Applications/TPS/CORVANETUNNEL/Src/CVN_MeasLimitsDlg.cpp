@@ -55,7 +55,7 @@ MeasLimitsDlgC::MeasLimitsDlgC(AngularLimitsModelC* poModel)
         UTL_ASSERT_TEXT("pModel != 0");
         return;
     }
-    SetDialogNumber(DIALOG_Number);
+    SetHelpId(CONTEXT_Number, 0);
     m_poName = NewLine(LINE_Name, GUI::ComboLineCtrlC::IC_String, TOK_Name);
     m_poAngleStart = NewLine(LINE_AngleStart, GUI::ComboLineCtrlC::IC_Angle, TOK_AngleStart);
     m_poAngleEnd = NewLine(LINE_AngleEnd, GUI::ComboLineCtrlC::IC_Angle, TOK_AngleEnd);

@@ -30,7 +30,7 @@ public:
         LINE_Active = 4,
         LINE_DistIncrement = 5
     };
-    static constexpr long DIALOG_Number = 529;
+    static constexpr long CONTEXT_Number = 529;
 
     explicit MeasLimitsDlgC(AngularLimitsModelC* poModel);
 

@@ -34,6 +34,7 @@ constexpr unsigned long TOK_Height = 26;
 constexpr unsigned long TOK_Delta = 889;
 // The panel titles give this page none: it names itself.
 constexpr unsigned long TOK_Title = 487;
+constexpr long CONTEXT_Number = 550;
 constexpr long CTRL_Info = 1;
 constexpr short INFO_Offset = 1;
 constexpr short INFO_Height = 2;
@@ -109,6 +110,7 @@ void ProfilesEditorMapControllerC::Setup()
     if (ABL::MapDialogC* poMapDialog = GetMapDialog())
     {
         poMapDialog->SetTitle(StringC(TEXTS, TOK_Title));
+        poMapDialog->SetHelpId(CONTEXT_Number, 0);
     }
     SetInfoControl();
 }

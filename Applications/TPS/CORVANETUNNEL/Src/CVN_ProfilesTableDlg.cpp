@@ -11,9 +11,9 @@ namespace
 constexpr unsigned long TOK_DeleteProfile = 873;
 } // namespace
 
-ProfilesTableDlgC::ProfilesTableDlgC() : m_oCallback([this](long lEvent) { OnTableCtrlNotify(lEvent); })
+ProfilesTableDlgC::ProfilesTableDlgC()
+    : GUI::TableDialogC(CONTEXT_Number), m_oCallback([this](long lEvent) { OnTableCtrlNotify(lEvent); })
 {
-    SetDialogNumber(DIALOG_Number);
 }
 
 bool ProfilesTableDlgC::ReadCfgSetData()

@@ -12,7 +12,7 @@ class ProfilesDynCtrlC;
 class ProfilesTableDlgC : public GUI::TableDialogC
 {
 public:
-    static constexpr long DIALOG_Number = 549;
+    static constexpr long CONTEXT_Number = 549;
     static constexpr unsigned long CFG_SET_Columns = 8;
 
     ProfilesTableDlgC();

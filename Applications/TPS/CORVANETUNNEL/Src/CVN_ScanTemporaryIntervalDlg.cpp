@@ -35,7 +35,7 @@ ScanModelC* ActiveScanModel()
 ScanTemporaryIntervalDlgC::ScanTemporaryIntervalDlgC()
 {
     SetTitle(StringC(TEXTS, TOK_Title));
-    SetDialogNumber(DIALOG_Number);
+    SetHelpId(CONTEXT_Number, 0);
     m_poUseTempIntervalCtrl = new GUI::CheckBoxCtrlC(LINE_UseTempInterval, CHECK_WIDTH, StringC(TEXTS, TOK_UseTempInterval));
     m_poUseTempIntervalCtrl->GetSubject().Attach(this);
     AddCtrl(m_poUseTempIntervalCtrl);

@@ -20,7 +20,7 @@ public:
         LINE_UseTempInterval = 1,
         LINE_TempInterval = 2
     };
-    static constexpr long DIALOG_Number = 604;
+    static constexpr long CONTEXT_Number = 604;
 
     ScanTemporaryIntervalDlgC();
 

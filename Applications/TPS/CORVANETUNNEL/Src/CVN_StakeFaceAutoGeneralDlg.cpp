@@ -84,7 +84,7 @@ bool IsChecked(const GUI::BaseCtrlC* poCtrl)
 
 StakeFaceAutoGeneralDlgC::StakeFaceAutoGeneralDlgC() : m_poJobConfig(std::make_unique<OrientationJobConfigC>())
 {
-    SetDialogNumber(DIALOG_Number);
+    SetHelpId(CONTEXT_Number, 0);
 }
 
 StakeFaceAutoGeneralDlgC::~StakeFaceAutoGeneralDlgC()

@@ -43,7 +43,7 @@ public:
         ITEM_Tolerance = 360,
         ITEM_Period = 361
     };
-    static constexpr long DIALOG_Number = 666;
+    static constexpr long CONTEXT_Number = 666;
 
     StakeFaceAutoGeneralDlgC();
     ~StakeFaceAutoGeneralDlgC() override;

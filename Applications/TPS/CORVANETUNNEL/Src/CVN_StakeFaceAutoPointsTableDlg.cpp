@@ -16,10 +16,7 @@ namespace
 constexpr unsigned long TOK_Use = 6701;
 } // namespace
 
-StakeFaceAutoPointsTableDlgC::StakeFaceAutoPointsTableDlgC()
-{
-    SetDialogNumber(DIALOG_Number);
-}
+StakeFaceAutoPointsTableDlgC::StakeFaceAutoPointsTableDlgC() : GUI::TableDialogC(CONTEXT_Number) {}
 
 bool StakeFaceAutoPointsTableDlgC::ReadCfgSetData()
 {

@@ -12,7 +12,7 @@ class StakeFaceAutoPointsTableDlgC : public GUI::TableDialogC
 {
 public:
     static constexpr unsigned long CFG_SET_Columns = 14;
-    static constexpr long DIALOG_Number = 667;
+    static constexpr long CONTEXT_Number = 667;
 
     StakeFaceAutoPointsTableDlgC();
 

@@ -1029,7 +1029,7 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
         {
             if (GUI::BaseDialogC* poGeneral = GetDialogForPage(PAGE_General))
             {
-                poGeneral->SetHelpId(poGeneral->GetHelpId(), HELP_FirstFacePoint);
+                poGeneral->SetHelpId(HELP_FirstFacePoint, 0);
             }
         }
         break;

@@ -39,6 +39,7 @@ namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr unsigned long TOK_Title = 9859;
+constexpr long CONTEXT_Progress = 366;
 constexpr unsigned long TT_GSCAN_SCANNING_TOK = 9857;
 constexpr unsigned long TT_GSCAN_VIDEO_TOK = 9850;
 constexpr unsigned long TT_GSCAN_PLOT_TOK = 9873;
@@ -136,7 +137,7 @@ void FaceScanTabbedControllerC::Setup()
     {
         UTL_ASSERT_TEXT("AddPage(new REP::TPS::FaceScanMapControllerC(poModel), StringC(0, TT_GSCAN_PLOT_TOK))");
     }
-    // The platform's dialog number of the first page names its help; the stand-in has no help.
+    poProgress->SetHelpId(CONTEXT_Progress, 0);
     SetScanResultFilter();
     // Of the settings of the measurement results the record kind and the activation are the
     // stand-in's; the others the platform leaves to itself.

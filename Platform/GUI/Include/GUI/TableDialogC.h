@@ -5,16 +5,14 @@ namespace GUI
 {
 class ListMultiColCtrlC;
 
-// A dialog whose content is a table: a multi-column list control. The dialog has its
-// context number (-1: none) and the function keys of any dialog; the list becomes the
-// dialog's line and belongs to it.
+// A dialog whose content is a table: a multi-column list control. The dialog's context
+// number is its help id (-1: none); it has the function keys of any dialog; the list becomes
+// the dialog's line and belongs to it.
 class TableDialogC : public StandardDialogC
 {
 public:
-    explicit TableDialogC(long lContextNumber = -1) : m_lContextNumber(lContextNumber) {}
+    explicit TableDialogC(long lContextNumber = -1) { SetHelpId(lContextNumber, 0); }
 
-    void SetContextNumber(long lContextNumber) { m_lContextNumber = lContextNumber; }
-    long GetContextNumber() const { return m_lContextNumber; }
     // The dialog takes the list on as its table (it owns it from then on, also when it is
     // refused); false for null or when the dialog already has a table.
     bool SetTable(ListMultiColCtrlC* poTable);
@@ -28,7 +26,6 @@ public:
     void OnDialogActivated() override;
 
 private:
-    long m_lContextNumber;
     ListMultiColCtrlC* m_poTable = nullptr;
 };
 } // namespace GUI
