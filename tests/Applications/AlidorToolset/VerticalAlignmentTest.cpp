@@ -5,8 +5,10 @@
 
 #include "CVE_ChainageAndElevationController.h"
 #include "CVE_ChainageAndElevationDialog.h"
+#include "CVE_COG_InverseModel.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_ElementPageAbs.h"
+#include "CVE_HzElementController.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
@@ -588,6 +590,46 @@ TEST_F(VerticalAlignmentTest, AGradeLineTakesTheInversesGrade)
     EXPECT_TRUE(poPage->IsModified());
     poPage->SetLineValue(0.5, 10.0, GMP::UNDEFINED_DOUBLE);
     EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8());
+    Answer({GUI::FKEY_F6});
+    Esc();
+}
+
+// An inverse that holds no grade (heights only, plan only, or one plan position) leaves the
+// grade line as it was, after the inverse's own word, and says why.
+TEST_F(VerticalAlignmentTest, AnInverseWithoutAGradeLeavesTheGradeLineAndSaysWhy)
+{
+    struct CaseS
+    {
+        bool bHeightValid;
+        bool bPositionValid;
+        bool bNoDirection;
+    };
+    const StringC strWhy = StringC(10120, 180) + StringC(L" ") + StringC(10120, 423);
+    OpenProfile();
+    NewElement(STRAIGHT, 3);
+    Down();
+    auto* poPage = dynamic_cast<CVE::ElementPageAbstractC*>(Page());
+    ASSERT_NE(nullptr, poPage);
+    poPage->SetLineValue(0.5, 10.0, std::atan(0.02));
+    const GUI::BaseCtrlC* poGrade = Page()->GetFocusCtrl();
+    GUI::ControllerC* poEditor = Editor();
+    for (const CaseS& oCase : {CaseS{true, false, false}, CaseS{false, true, false}, CaseS{true, true, true}})
+    {
+        F(1);
+        GUI::ControllerC* poInverse = poEditor->GetController(CVE::HzElementControllerC::CTL_Inverse);
+        ASSERT_NE(nullptr, poInverse);
+        auto* poModel = dynamic_cast<CVE_COG::InverseModelC*>(poInverse->GetModel());
+        ASSERT_NE(nullptr, poModel);
+        poModel->m_bHeightValid = oCase.bHeightValid;
+        poModel->m_bPositionValid = oCase.bPositionValid;
+        poModel->m_bNoDirection = oCase.bNoDirection;
+        poModel->m_dGrade = std::atan(0.05);
+        GUI::ShowInfoMessage(10120, 180);
+        poInverse->Close(GUI::EC_KEY_CONT);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8()) << oCase.bHeightValid << oCase.bPositionValid;
+        EXPECT_EQ(strWhy, GUI::GetInfoMessage());
+    }
     Answer({GUI::FKEY_F6});
     Esc();
 }
