@@ -657,5 +657,35 @@ TEST_F(VerticalAlignmentTest, AParabolasIntermediatePointStaysUnderItsMethod)
     Answer({GUI::FKEY_F6});
     Esc();
 }
+// The intermediate point goes with a change to another method also while values typed on the
+// page are not yet stored: back under its method the lines are empty.
+TEST_F(VerticalAlignmentTest, AParabolasIntermediatePointGoesWithAnotherMethodWhileThePageIsModified)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    NewElement(PARABOLA, 6);
+    for (const wchar_t* pszValue : {L"150", L"51"})
+    {
+        Type(std::wstring(pszValue));
+        Down();
+    }
+    auto* poPage = dynamic_cast<CVE::ElementPageAbstractC*>(Page());
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->IsModified());
+    short& nMethod = Model().GetConfigModel()->m_anInputMethods[CVE::ConfigModelC::METHOD_VtParabola];
+    nMethod = 3;
+    poPage->UpdateCtrls();
+    nMethod = 6;
+    poPage->SetModified(false);
+    poPage->UpdateCtrls();
+    std::vector<std::string> vecShown;
+    for (size_t i = 0; i < Page()->GetCtrlCount(); ++i)
+    {
+        vecShown.push_back(Page()->GetCtrlAt(i)->GetShownText().ToUtf8());
+    }
+    EXPECT_EQ(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "150.000")) << ::testing::PrintToString(vecShown);
+    EXPECT_EQ(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "51.000")) << ::testing::PrintToString(vecShown);
+    Esc();
+}
 } // namespace
 } // namespace AlidorTest
