@@ -575,9 +575,17 @@ TEST_F(VerticalAlignmentTest, TheParameterLineFollowsADisplayChangedWhileTyping)
     EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
 }
 
-// An inverse's inclination reaches a grade line as its grade; one without heights leaves it.
+// An inverse's inclination reaches a grade line as its grade. One that holds no grade
+// (heights only, plan only, or one plan position) leaves the line as it was and says why,
+// after the inverse's own word.
 TEST_F(VerticalAlignmentTest, AGradeLineTakesTheInversesGrade)
 {
+    struct CaseS
+    {
+        bool bHeightValid;
+        bool bPositionValid;
+        bool bNoDirection;
+    };
     OpenProfile();
     NewElement(STRAIGHT, 3);
     Down();
@@ -590,28 +598,8 @@ TEST_F(VerticalAlignmentTest, AGradeLineTakesTheInversesGrade)
     EXPECT_TRUE(poPage->IsModified());
     poPage->SetLineValue(0.5, 10.0, GMP::UNDEFINED_DOUBLE);
     EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8());
-    Answer({GUI::FKEY_F6});
-    Esc();
-}
 
-// An inverse that holds no grade (heights only, plan only, or one plan position) leaves the
-// grade line as it was, after the inverse's own word, and says why.
-TEST_F(VerticalAlignmentTest, AnInverseWithoutAGradeLeavesTheGradeLineAndSaysWhy)
-{
-    struct CaseS
-    {
-        bool bHeightValid;
-        bool bPositionValid;
-        bool bNoDirection;
-    };
     const StringC strWhy = StringC(10120, 180) + StringC(L" ") + StringC(10120, 423);
-    OpenProfile();
-    NewElement(STRAIGHT, 3);
-    Down();
-    auto* poPage = dynamic_cast<CVE::ElementPageAbstractC*>(Page());
-    ASSERT_NE(nullptr, poPage);
-    poPage->SetLineValue(0.5, 10.0, std::atan(0.02));
-    const GUI::BaseCtrlC* poGrade = Page()->GetFocusCtrl();
     GUI::ControllerC* poEditor = Editor();
     for (const CaseS& oCase : {CaseS{true, false, false}, CaseS{false, true, false}, CaseS{true, true, true}})
     {
