@@ -206,8 +206,9 @@ TEST_F(ElementEditorsTest, AnArcIsBuiltByEachOfItsMethods)
     }
 }
 
-// Values that describe no arc are refused before anything is built (the log's code 0); an
-// end chainage not beyond the start asks for the end chainage again.
+// Values that describe no arc are refused before anything is built (the log's code 0), an
+// arc by its central angle by its build; an end chainage not beyond the start asks for
+// the end chainage again.
 TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
 {
     struct CaseS
@@ -220,6 +221,9 @@ TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
     };
     const CaseS aCases[] = {{"a half circle less 0.01", 4, {L"100", L"314.149265"}, 0, nullptr},
                             {"a half circle and 0.01", 4, {L"100", L"314.169265"}, 6173, "LRESULT Error : 0"},
+                            {"a central angle under a half circle", 5, {L"100", L"199.99"}, 0, nullptr},
+                            {"no central angle: the build's own code", 5, {L"100", L"0"}, 6173,
+                             "LRESULT Error : -2147024809"},
                             {"end chainage on the start", 6, {L"100", L"0"}, 6104, nullptr},
                             {"end chainage 0.0001 beyond the start", 6, {L"100", L"0.0001"}, 6104, nullptr},
                             {"end point on the start", 7, {L"100", L"1000", L"2000"}, 6173, "LRESULT Error : 0"},
@@ -236,7 +240,7 @@ TEST_F(ElementEditorsTest, AnArcIsRefusedBeyondAHalfCircleOrOffItsCentre)
         vecLog.clear();
         Open();
         NewElement(TYPE_Curve, oCase.nMethod);
-        if (oCase.nMethod == 4 || oCase.nMethod == 6)
+        if (oCase.nMethod >= 4 && oCase.nMethod <= 6)
         {
             Down(2);
         }

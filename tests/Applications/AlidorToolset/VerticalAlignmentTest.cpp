@@ -5,8 +5,10 @@
 
 #include "CVE_ChainageAndElevationController.h"
 #include "CVE_ChainageAndElevationDialog.h"
+#include "CVE_COG_InverseModel.h"
 #include "CVE_ChainageComboLine.h"
 #include "CVE_ElementPageAbs.h"
+#include "CVE_HzElementController.h"
 #include "CVE_HzElementDialog.h"
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
@@ -573,9 +575,17 @@ TEST_F(VerticalAlignmentTest, TheParameterLineFollowsADisplayChangedWhileTyping)
     EXPECT_NEAR(2500.0, poParabola->GetParameter(), 1e-9);
 }
 
-// An inverse's inclination reaches a grade line as its grade; one without heights leaves it.
+// An inverse's inclination reaches a grade line as its grade. One that holds no grade
+// (heights only, plan only, or one plan position) leaves the line as it was and says why,
+// after the inverse's own word.
 TEST_F(VerticalAlignmentTest, AGradeLineTakesTheInversesGrade)
 {
+    struct CaseS
+    {
+        bool bHeightValid;
+        bool bPositionValid;
+        bool bNoDirection;
+    };
     OpenProfile();
     NewElement(STRAIGHT, 3);
     Down();
@@ -588,6 +598,26 @@ TEST_F(VerticalAlignmentTest, AGradeLineTakesTheInversesGrade)
     EXPECT_TRUE(poPage->IsModified());
     poPage->SetLineValue(0.5, 10.0, GMP::UNDEFINED_DOUBLE);
     EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8());
+
+    const StringC strWhy = StringC(10120, 180) + StringC(L" ") + StringC(10120, 423);
+    GUI::ControllerC* poEditor = Editor();
+    for (const CaseS& oCase : {CaseS{true, false, false}, CaseS{false, true, false}, CaseS{true, true, true}})
+    {
+        F(1);
+        GUI::ControllerC* poInverse = poEditor->GetController(CVE::HzElementControllerC::CTL_Inverse);
+        ASSERT_NE(nullptr, poInverse);
+        auto* poModel = dynamic_cast<CVE_COG::InverseModelC*>(poInverse->GetModel());
+        ASSERT_NE(nullptr, poModel);
+        poModel->m_bHeightValid = oCase.bHeightValid;
+        poModel->m_bPositionValid = oCase.bPositionValid;
+        poModel->m_bNoDirection = oCase.bNoDirection;
+        poModel->m_dGrade = std::atan(0.05);
+        GUI::ShowInfoMessage(10120, 180);
+        poInverse->Close(GUI::EC_KEY_CONT);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ("2.000", poGrade->GetShownText().ToUtf8()) << oCase.bHeightValid << oCase.bPositionValid;
+        EXPECT_EQ(strWhy, GUI::GetInfoMessage());
+    }
     Answer({GUI::FKEY_F6});
     Esc();
 }
@@ -613,6 +643,36 @@ TEST_F(VerticalAlignmentTest, AParabolasIntermediatePointStaysUnderItsMethod)
     EXPECT_NE(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "150.000")) << ::testing::PrintToString(vecShown);
     EXPECT_NE(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "51.000")) << ::testing::PrintToString(vecShown);
     Answer({GUI::FKEY_F6});
+    Esc();
+}
+// The intermediate point goes with a change to another method also while values typed on the
+// page are not yet stored: back under its method the lines are empty.
+TEST_F(VerticalAlignmentTest, AParabolasIntermediatePointGoesWithAnotherMethodWhileThePageIsModified)
+{
+    OpenProfile();
+    SetStart(50.0, L"100");
+    NewElement(PARABOLA, 6);
+    for (const wchar_t* pszValue : {L"150", L"51"})
+    {
+        Type(std::wstring(pszValue));
+        Down();
+    }
+    auto* poPage = dynamic_cast<CVE::ElementPageAbstractC*>(Page());
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->IsModified());
+    short& nMethod = Model().GetConfigModel()->m_anInputMethods[CVE::ConfigModelC::METHOD_VtParabola];
+    nMethod = 3;
+    poPage->UpdateCtrls();
+    nMethod = 6;
+    poPage->SetModified(false);
+    poPage->UpdateCtrls();
+    std::vector<std::string> vecShown;
+    for (size_t i = 0; i < Page()->GetCtrlCount(); ++i)
+    {
+        vecShown.push_back(Page()->GetCtrlAt(i)->GetShownText().ToUtf8());
+    }
+    EXPECT_EQ(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "150.000")) << ::testing::PrintToString(vecShown);
+    EXPECT_EQ(vecShown.end(), std::find(vecShown.begin(), vecShown.end(), "51.000")) << ::testing::PrintToString(vecShown);
     Esc();
 }
 } // namespace

@@ -776,6 +776,19 @@ TEST_F(TpsStakeoutControllerTest, NextFromTheCheckTurnsToTheNextPointAndAStoreSh
     EXPECT_TRUE(m_poController->IsActivePage(TpsStakeoutControllerC::PAGE_Stake));
 }
 
+// NEXT from the check on the terrain alone skips the measurement: the next stake gets the
+// id after the skipped one, not the skipped one again.
+TEST_F(TpsStakeoutControllerTest, NextFromTheCheckOnTheTerrainAloneMovesThePointIdOn)
+{
+    m_poConfig->SetDtmUse(1);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M7"));
+    m_poController->OnActiveControllerClosed(TpsStakeoutControllerC::CTL_DIFF_CHECK, STO::DiffCheckControllerC::EC_Next);
+    EXPECT_EQ(StringC(L"M8"), m_poController->GetStakeModel()->GetPointId());
+    EXPECT_EQ(0u, Stored(L"M7"));
+    EXPECT_TRUE(m_poController->IsActivePage(TpsStakeoutControllerC::PAGE_Stake));
+    m_poConfig->SetDtmUse(0);
+}
+
 // The message line: the angle from the last sight (north, Hz 0 with orientation 0) to the
 // design point due east, and the distance from the station or from the last stored point,
 // "-----" without one; nothing unless the settings show it.

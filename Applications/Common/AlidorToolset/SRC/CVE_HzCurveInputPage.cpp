@@ -223,12 +223,20 @@ long HzCurveInputPageC::Build(GMP::CircularArcC& oArc) const
     case HEM_3Points: return oArc.Create(oStart, GMP::Point3DC(Value(m_pMiddleEasting), Value(m_pMiddleNorthing)), oEnd);
     default: break;
     }
-    // No arc beyond a half circle.
-    if (!CTT::IsGreaterEqual(dLength, CHANGE_TOLERANCE) || dLength > PI * dRadius)
+    // No arc beyond a half circle: a length typed or run along the chainage is refused as
+    // it stands, an arc by its central angle is built and refused as built.
+    const bool bByAngle = m_nShownMethod == HEM_RadiusDelta;
+    if (!bByAngle && (!CTT::IsGreaterEqual(dLength, CHANGE_TOLERANCE) || dLength > PI * dRadius))
     {
         return VALUES_Refused;
     }
-    return oArc.Create(oStart, MAT::ConvertAzimuthDirection(Value(m_pAzimuth)), dRadius, dLength, bClockwise);
+    const long lResult =
+        oArc.Create(oStart, MAT::ConvertAzimuthDirection(Value(m_pAzimuth)), dRadius, dLength, bClockwise);
+    if (lResult != 0)
+    {
+        return lResult;
+    }
+    return bByAngle && !CTT::IsLessEqual(oArc.GetDelta(), PI) ? GEOMETRY_Refused : 0;
 }
 
 void HzCurveInputPageC::StoreCtrls()

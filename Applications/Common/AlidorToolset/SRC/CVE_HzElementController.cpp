@@ -1,6 +1,7 @@
 #include "CVE_HzElementController.h"
 
 #include "CVE_COG_InverseController.h"
+#include "CVE_COG_InverseLines.h"
 #include "CVE_ChainageAndElevationController.h"
 #include "CVE_COG_InverseModel.h"
 #include "CVE_COG_LastInverseController.h"
@@ -244,7 +245,8 @@ void HzElementControllerC::TakeInverse(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC)
     {
         const auto* poInverse = dynamic_cast<CVE_COG::InverseModelC*>(GetController(CTL_Inverse)->GetModel());
-        m_pInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist, poInverse->m_dGrade);
+        m_pInputPage->SetLineValue(poInverse->m_dBearing, poInverse->m_dHorizDist,
+                                      CVE_COG::InverseValuesS::Of(*poInverse).UsableGrade());
     }
     else if (lCtrlId == CTL_LastInverse && lExitCode == GUI::EC_KEY_CONT)
     {

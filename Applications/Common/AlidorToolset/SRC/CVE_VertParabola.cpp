@@ -92,14 +92,14 @@ void VertParabolaInputPageC::UpdateCtrls()
             SetValue(m_pParameter, ShownParameter(poCopy->GetParameter()));
             SetChoice(m_pCurveType, poCopy->GetParameter() < 0.0 ? CURVE_Crest : CURVE_Sag);
         }
-        // An intermediate point typed for the method by three elevations does not outlive
-        // a change to another method.
-        if (m_nShownMethod != VEM_3Elevations)
-        {
-            m_pMidChainage->Reset();
-            Clear(m_pMidChainage);
-            Clear(m_pMidElevation);
-        }
+    }
+    // An intermediate point typed for the method by three elevations does not outlive a
+    // change to another method, typed values on the page or not.
+    if (m_nShownMethod != VEM_3Elevations)
+    {
+        m_pMidChainage->Reset();
+        Clear(m_pMidChainage);
+        Clear(m_pMidElevation);
     }
     HzInputPageC::UpdateCtrls();
 }

@@ -716,6 +716,9 @@ void TpsStakeoutControllerC::SkipPoint()
         LeaveManualPoint();
     if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
     {
+        // The terrain has no next point: the next id does, as after a store, so that the
+        // next stake does not take the skipped one's.
+        GetIdGenerator()->AfterStore();
         SetDtmStakeState(0);
     }
     else

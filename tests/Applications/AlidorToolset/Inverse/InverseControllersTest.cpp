@@ -13,6 +13,7 @@
 #include "CVE_COG_LastInverseDynListCtrl.h"
 #include "CVE_COG_LastInverseModel.h"
 #include "CVE_COG_LastInverseTableDialog.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -182,7 +183,7 @@ TEST_F(InverseControllersTest, TheDifferencesFollowTheCoordinateOrderWhileThePag
     EXPECT_EQ(vecEastFirst, LineIds(poPage));
 }
 
-TEST_F(InverseControllersTest, AnEmptyTableOffersNeitherViewNorDeletionAndHandsBackZeros)
+TEST_F(InverseControllersTest, AnEmptyTableOffersNeitherViewNorDeletionAndHandsBackZerosWithoutAGrade)
 {
     auto* poList = Start<CVE_COG::LastInverseControllerC>();
     CVE_COG::LastInverseTableDialogC* poTable = poList->GetTableDialog();
@@ -195,6 +196,7 @@ TEST_F(InverseControllersTest, AnEmptyTableOffersNeitherViewNorDeletionAndHandsB
     poList->GetListModel()->m_dTakenHorizDist = 9.0;
     poList->OnF1Pressed();
     EXPECT_EQ(0.0, poList->GetListModel()->m_dTakenHorizDist);
+    EXPECT_TRUE(GMP::IsUndefined(poList->GetListModel()->m_dTakenGrade));
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(GUI::EC_KEY_CONT, m_lExitCode);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -131,6 +132,7 @@ TEST(InverseHostTest, F5MeasuresAPointIntoTheFocusedLine)
     ASSERT_FALSE(vecScreens.empty());
     // F5 measures; SHIFT F2 is blank and off, not the application's configuration.
     const Tree& oInverse = vecScreens[HostJson::Find(vecScreens, "F2")];
+    std::vector<std::string> vecSeen;
     for (const auto& oKey : oInverse.get_child("screen.keys"))
     {
         const std::string strKey = oKey.second.get<std::string>("key");
@@ -138,13 +140,16 @@ TEST(InverseHostTest, F5MeasuresAPointIntoTheFocusedLine)
         {
             EXPECT_EQ("MEAS", oKey.second.get<std::string>("caption"));
             EXPECT_TRUE(oKey.second.get<bool>("enabled"));
+            vecSeen.push_back(strKey);
         }
         else if (strKey == "SHIFT F2")
         {
             EXPECT_EQ("", oKey.second.get<std::string>("caption"));
             EXPECT_FALSE(oKey.second.get<bool>("enabled"));
+            vecSeen.push_back(strKey);
         }
     }
+    EXPECT_EQ((std::vector<std::string>{"F5", "SHIFT F2"}), vecSeen);
     const Tree& oMeasured = vecScreens[HostJson::Find(vecScreens, "DUMP")];
     EXPECT_EQ("4", Value(oMeasured, 100));
     EXPECT_EQ("5", Value(oMeasured, 101));

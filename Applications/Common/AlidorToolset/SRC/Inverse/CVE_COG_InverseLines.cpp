@@ -2,6 +2,7 @@
 
 #include "CVE_COG_InverseModel.h"
 #include "CVE_COG_InverseResultRow.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ConfigC.h"
@@ -86,6 +87,11 @@ InverseValuesS InverseValuesS::Of(const InverseResultRowC& oRow)
 {
     return {oRow.bHeightValid, oRow.bPositionValid, oRow.bNoDirection, oRow.dBearing,     oRow.dHorizDist,
             oRow.dDiffHeight,  oRow.dSlopeDist,     oRow.dGrade,       oRow.dDiffNorthing, oRow.dDiffEasting};
+}
+
+double InverseValuesS::UsableGrade() const
+{
+    return bHeightValid && bPositionValid && !bNoDirection ? dGrade : GMP::UNDEFINED_DOUBLE;
 }
 
 StringC InverseLinesC::DirectionPrompt()

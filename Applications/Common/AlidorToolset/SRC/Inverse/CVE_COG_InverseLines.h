@@ -27,6 +27,9 @@ struct InverseValuesS
 
     static InverseValuesS Of(const InverseModelC& oModel);
     static InverseValuesS Of(const InverseResultRowC& oRow);
+    // The inclination a grade line can take: the undefined marker unless heights and plan
+    // positions are both known and the points lie apart in plan.
+    double UsableGrade() const;
 };
 
 // The output lines of an inverse page (direction, distances, height difference,

@@ -1,9 +1,11 @@
 #include "CVE_COG_LastInverseController.h"
 
+#include "CVE_COG_InverseLines.h"
 #include "CVE_COG_LastInverseDynListCtrl.h"
 #include "CVE_COG_LastInverseModel.h"
 #include "CVE_COG_LastInverseTableDialog.h"
 #include "CVE_COG_LastInverseViewController.h"
+#include "GMP/UndefinedValue.h"
 #include "UTL/Report.h"
 
 namespace CVE_COG
@@ -65,7 +67,7 @@ void LastInverseControllerC::OnF1Pressed()
     const InverseResultRowC* poRow = poModel->GetCurrentRow();
     poModel->m_dTakenBearing = poRow != nullptr ? poRow->dBearing : 0.0;
     poModel->m_dTakenHorizDist = poRow != nullptr ? poRow->dHorizDist : 0.0;
-    poModel->m_dTakenGrade = poRow != nullptr ? poRow->dGrade : 0.0;
+    poModel->m_dTakenGrade = poRow != nullptr ? InverseValuesS::Of(*poRow).UsableGrade() : GMP::UNDEFINED_DOUBLE;
     Close(GUI::EC_KEY_CONT);
 }
 
