@@ -494,7 +494,8 @@ TEST_F(JobConfigTest, StoringAJobThatCannotBeOpenedIsReported)
     CV::JobComboLineC oLine(ODM::DbApplicationC::AT_Corvane, static_cast<unsigned short>(269));
     ODM::DbFaultC::FailAt("OpenJob", 2);
     EXPECT_FALSE(oLine.GetJobComboBox()->StoreJobConfig());
-    EXPECT_TRUE(Reported("poJobConfig->Open()"));
+    // Its box tells the surveyor; the line adds no assertion besides.
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
     EXPECT_EQ(nullptr, Framework()->GetJobDatabase(ABL::AppSystemInfoC::JM_RoadJob));
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(9977, m_vBoxes[0].lNumber);
