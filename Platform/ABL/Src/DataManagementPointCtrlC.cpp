@@ -1,5 +1,8 @@
 #include "ABL/DataManagementPointCtrlC.h"
 
+#include "ABL/DMSettingsC.h"
+#include "ABL/DataManagementControllerC.h"
+#include "GUI/AppManagerC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbDatabaseC.h"
@@ -13,6 +16,8 @@ namespace ABL
 namespace
 {
 constexpr unsigned long TOK_NoSuchPoint = 5221;
+constexpr unsigned long TOK_PickerTitle = 4961;
+constexpr long CTL_PointList = 0;
 } // namespace
 
 DataManagementPointCtrlC::DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long lId)
@@ -160,6 +165,46 @@ void DataManagementPointCtrlC::SetJob(ODM::DbDatabaseC* poJob)
 bool DataManagementPointCtrlC::SelectedPointRef(const ODM::DbObjectC& oPoint)
 {
     return !oPoint.IsNull() && SelectPoint(StringC::Format(L"%lu", oPoint.GetId()), true);
+}
+
+bool DataManagementPointCtrlC::OpenPointList()
+{
+    if (m_poJob == nullptr || GetCtrlState() != CS_ReadWrite)
+    {
+        return false;
+    }
+    DMSettingsC oSettings;
+    oSettings.SetSelection(DMSettingsC::SEL_OnePoint);
+    auto* poPicker = new DataManagementControllerC(m_poJob, nullptr, 0, 0, &oSettings);
+    poPicker->SetTitle(StringC(0, TOK_PickerTitle));
+    if (!AddController(CTL_PointList, poPicker))
+    {
+        return false;
+    }
+    if (!m_oSelected.IsNull())
+    {
+        poPicker->MarkPoint(GetStringInputCtrl()->GetString());
+    }
+    // The line is no node of the controller tree: it runs the chooser as a host while
+    // its screen is shown.
+    ActivateAsHost();
+    return SetActiveController(CTL_PointList, true);
+}
+
+void DataManagementPointCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    const auto* poPicker = dynamic_cast<const DataManagementControllerC*>(GetController(lCtrlId));
+    const ODM::DbObjectC oChosen = poPicker == nullptr ? ODM::DbObjectC() : poPicker->GetSelectedPoint();
+    GUI::AppBaseC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lExitCode == GUI::EC_KEY_CONT && !oChosen.IsNull())
+    {
+        SelectedPointRef(oChosen);
+    }
+}
+
+GUI::ApplicationC* DataManagementPointCtrlC::GetApplication() const
+{
+    return GUI::AppManagerC::Instance().GetActiveApplication();
 }
 
 bool DataManagementPointCtrlC::IsInputValid() const

@@ -295,7 +295,12 @@ ControllerC* AppManagerC::GetActiveChild(const ControllerC* poController)
     // through the focused line of the screen it opened from.
     auto* poDialog = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(GetScreenDialog(poController)));
     const auto* poLine = dynamic_cast<const ComboLineCtrlC*>(poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl());
-    const auto* poHost = dynamic_cast<const AppBaseC*>(poLine == nullptr ? nullptr : poLine->GetComboBoxInputCtrl());
+    // A line that runs a chooser of its own (a point line's list) is the host itself.
+    const auto* poHost = dynamic_cast<const AppBaseC*>(poLine);
+    if (poHost == nullptr && poLine != nullptr)
+    {
+        poHost = dynamic_cast<const AppBaseC*>(poLine->GetComboBoxInputCtrl());
+    }
     ControllerC* poChooser = poHost == nullptr ? nullptr : poHost->GetActiveController();
     return poChooser != nullptr && poChooser->IsActive() ? poChooser : nullptr;
 }
@@ -305,6 +310,16 @@ bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned
 {
     ControllerC* poController = GetDeepestController(poApplication);
     BaseDialogC* poDialog = GetScreenDialog(poController);
+    // The focused line's own keys (a point line's list key) come before its page's.
+    auto* poPage = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(poDialog));
+    BaseCtrlC* poFocus = poPage == nullptr ? nullptr : poPage->GetFocusCtrl();
+    const auto* poLineKeys = dynamic_cast<const FunctionKeyI*>(poFocus);
+    auto* poLineReceiver = dynamic_cast<FunctionKeyEventI*>(poFocus);
+    if (poLineKeys != nullptr && poLineReceiver != nullptr && poLineKeys->GetFunctionKey(unIndex, oDef))
+    {
+        poReceiver = oDef.poReceiver != nullptr ? oDef.poReceiver : poLineReceiver;
+        return true;
+    }
     // A tabbed dialog's shown page comes before the tabbed dialog itself.
     for (BaseDialogC* poStep : {TabbedDialogC::GetShownDialog(poDialog), poDialog})
     {

@@ -61,3 +61,40 @@ TEST_F(HostRefPlaneDefineTest, TheEditorAndAPlaneMeasuredWithTheTotalStation)
     EXPECT_EQ("2\n", Sql(strJob, "SELECT count(*) FROM records WHERE table_name = 'REPPlaneSettings'"));
     EXPECT_EQ("Wall1", Value(After(vecScreens, "ESC"), 3));
 }
+
+// The wizard's point lines list the job's points with their F3, which the line owns: it is
+// offered only while the line has the focus, and the point chosen on the list fills it.
+TEST_F(HostRefPlaneDefineTest, ThePointLinesListTheJobsPointsWithTheirF3)
+{
+    ASSERT_FALSE(WalkToTheWallsFirstPlane().empty());
+    const std::filesystem::path oKeys = m_oRoot / "list.keys";
+    std::ofstream(oKeys) << "STATION S1 1004 1990 100 1.5 0\nF3\nF1\nTEXT Wall2\nF1\n"
+                            "F2\nTEXT W1\nTEXT W2\nTEXT W5\nTEXT W9\nF1\nF1\n"
+                            // The origin page, then its point line: W7 chosen on the list.
+                            "DOWN\nDOWN\nF3\nTEXT W7\nF1\n"
+                            // The orientation page's line: the list left with ESC, then W5.
+                            "F1\nSELECT 1\nDOWN\nF3\nESC\nF3\nTEXT W5\nF1\n"
+                            // The offset page's line, with the offset by a point: W7.
+                            "F1\nTEXT 1\nDOWN\nSELECT 1\nDOWN\nF3\nTEXT W7\nF1\n"
+                            "ESC\nESC\nESC\nESC\nESC\nESC\nESC\n";
+    const std::vector<Tree> vecScreens = Walk(oKeys, "DemoWall");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("", KeyCaption(After(vecScreens, "DOWN", 1), "F3"));
+    EXPECT_EQ("LIST", KeyCaption(After(vecScreens, "DOWN", 2), "F3"));
+    // The list holds the job's points and stands on the line's point, the station.
+    const Tree& oList = After(vecScreens, "F3", 2);
+    EXPECT_EQ("Choose Points", oList.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(13u, Rows(oList).size());
+    EXPECT_EQ("* | S1 |  | 100.000 |  | ", Value(oList, 1));
+    EXPECT_EQ("W7", Value(After(vecScreens, "F1", 5), 17));
+    EXPECT_EQ("LIST", KeyCaption(After(vecScreens, "DOWN", 3), "F3"));
+    EXPECT_EQ("Choose Points", After(vecScreens, "F3", 3).get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("", Value(After(vecScreens, "ESC", 1), 23));
+    EXPECT_EQ("W5", Value(After(vecScreens, "F1", 7), 23));
+    // The offset follows the point chosen on the list.
+    EXPECT_EQ("LIST", KeyCaption(After(vecScreens, "DOWN", 5), "F3"));
+    const Tree& oOffset = After(vecScreens, "F1", 9);
+    EXPECT_EQ("W7", Value(oOffset, 13));
+    EXPECT_EQ("0.500", Value(oOffset, 16));
+}

@@ -21,6 +21,7 @@ constexpr unsigned long TOK_OffsetKind = 37;
 constexpr unsigned long TOK_ByPoint = 38;
 constexpr unsigned long TOK_ByDistance = 39;
 constexpr unsigned long TOK_OffsetPoint = 41;
+constexpr unsigned long TOK_OffsetPointList = 107;
 constexpr unsigned long TOK_Offset = 42;
 constexpr long CONTEXT_NewPlane = 360;
 constexpr long CONTEXT_StoredPlane = 596;
@@ -40,7 +41,7 @@ OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC* poModel) : Plan
                                                        TOK_OffsetKind, true);
     poKind->GetComboBoxInputCtrl()->AddItem(StringC(MODULE, TOK_ByDistance), OD_ByDistance);
     poKind->GetComboBoxInputCtrl()->AddItem(StringC(MODULE, TOK_ByPoint), OD_ByPoint);
-    GUI::BaseCtrlC* apoIndented[] = {poKind, PageLines::PointLine(*poModel, Model::MI_OFFSET_POINT, TOK_OffsetPoint),
+    GUI::BaseCtrlC* apoIndented[] = {poKind, PageLines::PointLine(*poModel, Model::MI_OFFSET_POINT, TOK_OffsetPoint, TOK_OffsetPointList),
                                      PageLines::DistanceLine(Model::MI_OFFSET, TOK_Offset)};
     for (GUI::BaseCtrlC* poLine : apoIndented)
     {

@@ -19,6 +19,7 @@ constexpr unsigned long TOK_Instructions = 144;
 constexpr unsigned long TOK_FallLine = 145;
 constexpr unsigned long TOK_ByPoints = 146;
 constexpr unsigned long TOK_OrientationPoint = 147;
+constexpr unsigned long TOK_PointList = 68;
 constexpr long LINE_ByPoints = 122;
 } // namespace
 
@@ -36,7 +37,8 @@ OrientationPageDialog::OrientationPageDialog(DefineReferencePlaneModelC* poModel
     m_poFallLineRadioButton = PageLines::RadioButton(Model::MI_ORIENTATION_GRID_TYPE, OG_FallLine, TOK_FallLine);
     AddCtrl(m_poFallLineRadioButton);
     AddCtrl(PageLines::RadioButton(LINE_ByPoints, OG_ByPoint, TOK_ByPoints));
-    ABL::DataManagementPointCtrlC* poPoint = PageLines::PointLine(*poModel, Model::MI_ORIENTATION_POINT, TOK_OrientationPoint);
+    ABL::DataManagementPointCtrlC* poPoint = PageLines::PointLine(*poModel, Model::MI_ORIENTATION_POINT, TOK_OrientationPoint,
+                                                                   TOK_PointList);
     poPoint->SetIndentation(PageLines::INDENT);
     AddCtrl(poPoint);
     SetFocusLine(Model::FOCUS_Orientation, Model::MI_ORIENTATION_POINT);

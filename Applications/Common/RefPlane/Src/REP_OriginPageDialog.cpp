@@ -22,6 +22,7 @@ constexpr unsigned long TOK_OriginX = 34;
 constexpr unsigned long TOK_OriginZ = 35;
 constexpr unsigned long TOK_PositiveSideText = 65;
 constexpr unsigned long TOK_PositivePoint = 66;
+constexpr unsigned long TOK_PointList = 68;
 constexpr long LINE_LocalCoordsText = 20;
 constexpr long LINE_PositiveSideText = 21;
 constexpr unsigned short LINE_SPACE = 16;
@@ -60,7 +61,7 @@ OriginPageDialog::OriginPageDialog(DefineReferencePlaneModelC* poModel, bool bWi
     AddCtrl(PageLines::DistanceLine(Model::MI_ORIGIN_LOCAL_COORD_Z, TOK_OriginZ));
     InsertEmptyLine(LINE_SPACE);
     AddCtrl(PageLines::TextLine(LINE_PositiveSideText, TOK_PositiveSideText));
-    AddCtrl(PageLines::PointLine(*poModel, Model::MI_POSITIVE_POINT, TOK_PositivePoint));
+    AddCtrl(PageLines::PointLine(*poModel, Model::MI_POSITIVE_POINT, TOK_PositivePoint, TOK_PointList));
     if (m_bWithCheckBox)
     {
         for (long lId : LOCAL_LINES)

@@ -76,10 +76,12 @@ GUI::RadioButtonCtrlC* RadioButton(long lId, long lValue, unsigned long ulText)
     return poButton;
 }
 
-ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, long lId, unsigned long ulPrompt)
+ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, long lId, unsigned long ulPrompt,
+                                         unsigned long ulListKey)
 {
     auto* poLine = new ABL::DataManagementPointCtrlC(oModel.GetDatabase(), lId);
     poLine->SetLabel(StringC(MODULE, ulPrompt));
+    poLine->SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(MODULE, ulListKey));
     return poLine;
 }
 

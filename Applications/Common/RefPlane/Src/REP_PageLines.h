@@ -38,8 +38,9 @@ GUI::ComboLineCtrlC* DistanceLine(long lId, unsigned long ulPrompt);
 GUI::BaseCtrlC* TextLine(long lId, unsigned long ulToken);
 GUI::CheckBoxCtrlC* CheckBox(long lId, unsigned long ulLabel);
 GUI::RadioButtonCtrlC* RadioButton(long lId, long lValue, unsigned long ulText);
-// A line choosing one of the job's points.
-ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, long lId, unsigned long ulPrompt);
+// A line choosing one of the job's points; its F3, captioned with that token, lists them.
+ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, long lId, unsigned long ulPrompt,
+                                         unsigned long ulListKey);
 
 // The lines of a position against the plane: read-only distances with a sign, on any grid.
 GUI::ComboLineCtrlC* ResultLine(long lId, unsigned long ulPrompt);

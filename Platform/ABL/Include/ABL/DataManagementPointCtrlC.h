@@ -1,5 +1,8 @@
 #pragma once
+#include "GUI/AppBaseC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/FunctionKeyEventI.h"
+#include "GUI/FunctionKeyI.h"
 #include "ODM/DbObjectC.h"
 #include "ODM/DbPointS.h"
 
@@ -15,8 +18,13 @@ namespace ABL
 // The framework's point-id line: the id of a point of a job, typed by the user or chosen
 // from the job's points in the order of the line's point filter. With a job, only the id
 // of one of its points is taken (or none, an empty text); taking an id announces
-// EVT_ChoiceChanged, as choosing a point does.
-class DataManagementPointCtrlC : public GUI::ComboLineCtrlC
+// EVT_ChoiceChanged, as choosing a point does. The line's own function keys are offered
+// while it has the focus; its F3 opens the job's points as a chooser (the framework's
+// data-management picker, run by the line), whose chosen point fills the line.
+class DataManagementPointCtrlC : public GUI::ComboLineCtrlC,
+                                 public GUI::AppBaseC,
+                                 public GUI::FunctionKeyI,
+                                 public GUI::FunctionKeyEventI
 {
 public:
     // The job whose points the line offers; it may be null while no job is open.
@@ -50,6 +58,14 @@ public:
     bool IsInputValid() const;
     // The chosen point's unique number as text; empty when none is chosen.
     StringC GetUniqueId() const;
+
+    // Opens the chooser of the job's points, standing on the chosen one; false without a
+    // job, or for a line that cannot be changed.
+    bool OpenPointList();
+    void OnF3Pressed() override { OpenPointList(); }
+    // The chooser ended: a point chosen with CONT fills the line.
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    GUI::ApplicationC* GetApplication() const override;
 
 private:
     // The job's point of that id; null for none, or when the id cannot name a point.
