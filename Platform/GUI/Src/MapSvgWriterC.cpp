@@ -730,8 +730,10 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         vecSamePoint.clear();
         SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel),
                                       vecAround);
+        // A name that would read on from another's at its point waits for the farther places
+        // the names left out try, where they are tried at all.
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, fnNearestOwn))
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, fnNearestOwn, IsCrowded()))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
             MarkNamed(nDrawn, nPixel);

@@ -244,7 +244,7 @@ SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, doubl
 // A place that is taken or leaves the view is so in both rounds: the second tries only those
 // the lines kept from the first, as most names of a crowded picture find no place at all.
 bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
-                            PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept)
+                            PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept, bool bBesideNames)
 {
     auto Take = [&](const PlaceS& oPlace, const BoxS& oBox) {
         if (fnAccept && !fnAccept(oBox))
@@ -271,8 +271,8 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
         else if (Take(oPlace, oBox))
             return true;
     }
-    for (const auto& vecLater : avecLater)
-        for (const auto& [poPlace, oBox] : vecLater)
+    for (size_t nLater = bBesideNames ? 0 : 1; nLater < 3; nLater += bBesideNames ? 1 : 2)
+        for (const auto& [poPlace, oBox] : avecLater[nLater])
             if (Take(*poPlace, oBox))
                 return true;
     return false;

@@ -276,6 +276,38 @@ TEST(MapSvgWriterTest, ANameStandsNearerItsOwnSymbolThanAnyOtherOrIsLeftOut)
     EXPECT_NE(strSvg.find(">20</text>"), std::string::npos);
 }
 
+// Three points at one place, a line just above them: two names take the places below, where
+// the third would stand between them, a pixel from each, and read on as one name with them;
+// it stands farther off, clear of the line, and each keeps a blank's width from the
+// others.
+TEST(MapSvgWriterTest, NamesOfPointsAtOnePlaceKeepABlanksWidthApart)
+{
+    std::vector<MapPrimitiveS> vecDrawn = {Point(10.0, -10.0, GUI::MB_JobPoint, "RL4", 1),
+                                           Point(10.0, -10.0, GUI::MB_MeasuredPoint, "41", 2),
+                                           Point(10.0, -10.0, GUI::MB_StakedPoint, "31", 3), Line(-7.5, false, "", 4)};
+    const std::string strSvg = Write(vecDrawn);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    const std::regex oLabel("<text class=\"label\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" font-size=\"9\""
+                            "(?: text-anchor=\"(\\w+)\")?>(\\w+)<");
+    std::vector<GUI::SvgLabelPlacerC::BoxS> vecNames;
+    for (auto it = std::sregex_iterator(strSvg.begin(), strSvg.end(), oLabel); it != std::sregex_iterator(); ++it)
+    {
+        const std::string strAnchor = (*it)[3].matched ? (*it)[3].str() : "start";
+        vecNames.push_back(GUI::SvgLabelPlacerC::TextBox(
+            (*it)[4].str(), 9.0, {std::stod((*it)[1].str()), std::stod((*it)[2].str()), strAnchor.c_str()}));
+    }
+    ASSERT_EQ(vecNames.size(), 3u) << "no name is dropped\n" << strSvg;
+    const double dBlank = GUI::SvgLabelPlacerC::NAME_SPACING * 9.0;
+    for (size_t n = 0; n < vecNames.size(); ++n)
+        for (size_t nOther = n + 1; nOther < vecNames.size(); ++nOther)
+        {
+            GUI::SvgLabelPlacerC::BoxS oWider = vecNames[n];
+            oWider.dLeft -= dBlank;
+            oWider.dRight += dBlank;
+            EXPECT_FALSE(oWider.Overlaps(vecNames[nOther])) << n << " and " << nOther << "\n" << strSvg;
+        }
+}
+
 // Points of two lines' names flanked by unnamed symbols of another kind a few pixels off (an
 // alignment's PIs between their element ends): each is named once every other name stands, nearer
 // it than any other point of its kind or named; the line's name keeps its place.

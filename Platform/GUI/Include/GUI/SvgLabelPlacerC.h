@@ -66,9 +66,10 @@ public:
     // The first candidate that fits clear of the lines and a name's spacing from the names
     // placed, else the first clear of the lines, else the same on the lines, which then is
     // taken; false when none fits. Where given, a candidate must also be one that fnAccept
-    // takes at its box, asked last, as it may cost more than the rest.
+    // takes at its box, asked last, as it may cost more than the rest. Without bBesideNames a
+    // place close beside another name is not taken: the name is left for farther places.
     bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
-               PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept = {});
+               PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept = {}, bool bBesideNames = true);
     // The places around a symbol of that box for a text of that many lines: right above, right
     // below, left above, left below, then above and below its middle, where a neighbour beside
     // it stands nearer a name at its side than the symbol does.
