@@ -162,6 +162,7 @@ TEST_F(TaskSaveTest, FailedStoreKeepsTheScreenAndIsToldOnce)
     Press(GUI::KeyC::Function(0));
     EXPECT_TRUE(IsOpen(CV::CTL_ID_SAVE_TASK));
     EXPECT_TRUE(m_vlNumbers.empty());
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "a failure the store has told is no assertion";
     ASSERT_TRUE(Model().LoadAllTasks(true));
     EXPECT_EQ(1u, Model().GetTaskCount());
     GUI::AppManagerC::Instance().DeleteApplications();
