@@ -11,7 +11,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_DistanceInComboLine.h"
 #include "CV_RoadCheckBox.h"
-#include "CV_SetoutCodes.h"
+#include "CV_MeasPageRoutines.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "ODM/DbApplicationC.h"
@@ -54,16 +54,11 @@ void RecomputeDesignPoint()
 {
     CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
     CV::SetoutMethodI* poMethod = poContainer->GetActiveSetoutMethod();
-    if (poMethod == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (!poContainer->IsCheckSetoutActive())
+    if (poMethod != nullptr && !poContainer->IsCheckSetoutActive())
     {
         poMethod->OnChainageChanged(true);
     }
-    poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
+    CV::RecomputeActiveSetoutMethod();
 }
 
 GUI::BaseCtrlC* CreateSourceLine()

@@ -22,7 +22,6 @@
 #include "ODM/DbTransactionC.h"
 #include "STO_DiffCheckController.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
-#include "TBL/MeasTargetFlagsC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
@@ -316,12 +315,9 @@ void RefTpsStakeoutControllerC::OnF3Pressed()
         return;
     if (IsMeasSequenceUsed() && GetState() == MS_Idle && !CanStore())
     {
-        // No distance to store yet: the prism aimed at, measured and stored in one go; the
-        // measurement's end goes on as below.
-        TBL::MeasTargetFlagsC oFlags;
-        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Distance);
-        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
-        MeasTargetPoint(oFlags);
+        // No distance to store yet: measured and stored in one go; the measurement's end
+        // goes on as below.
+        MeasureAndStore();
         return;
     }
     // The point staked is always the one defined on the line: no stake point to choose.

@@ -129,6 +129,8 @@ public:
     void AutoPosition();
     // The settings' measuring sequence: F1 measures the prism and stores it in one go.
     virtual bool IsMeasSequenceUsed() const;
+    // The prism aimed at, measured and stored in one go.
+    void MeasureAndStore();
 
 private:
     void SetupKeys();
@@ -145,7 +147,6 @@ private:
     // NEXT of the difference check: on past the point, as after a store.
     void SkipPoint();
     void Position(bool bBoth);
-    void MeasureAndStore();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
     void OnAveragingNotify(long lEventId, long lArgument);
