@@ -270,12 +270,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         {
             ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         }
-        // Another screen opened while the telescope goes on would store beneath it.
-        for (const unsigned short unKey : {GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F5,
-                                           GUI::FKEY_SHIFT_F6})
-        {
-            EnableFunctionKey(unKey, bPaused);
-        }
+        EnableOtherScreenKeys(bPaused);
         SetKey(0, AT_Tunnel, TOK_Stop, true);
         SetKey(1, AT_Tunnel, bPaused ? TOK_Resume : TOK_Pause, true);
         // The scanning instrument's profile runs to its end.
@@ -308,11 +303,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
     }
     else if (poModel->HasState(SMC::SCAN_Ready))
     {
-        for (const unsigned short unKey : {GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F5,
-                                           GUI::FKEY_SHIFT_F6})
-        {
-            EnableFunctionKey(unKey, true);
-        }
+        EnableOtherScreenKeys(true);
         SetKey(0, AT_Tunnel, TOK_Start, true);
         SetKey(GUI::FKEY_SHIFT_F4, AT_Tunnel, TOK_TempInterval, true);
         ClearFunctionKey(GUI::FKEY_F2);
@@ -339,7 +330,16 @@ void ScanMeasCtrlC::DisableRunKeys()
     {
         EnableFunctionKey(unKey, false);
     }
-    GUI::AppC::UpdateFunctionKeys();
+}
+
+void ScanMeasCtrlC::EnableOtherScreenKeys(bool bEnable)
+{
+    // Another screen opened while the telescope goes on would store beneath it.
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F5,
+                                       GUI::FKEY_SHIFT_F6})
+    {
+        EnableFunctionKey(unKey, bEnable);
+    }
 }
 
 bool ScanMeasCtrlC::StartVerticalPositioning(double dHz, double dV)
@@ -355,6 +355,7 @@ bool ScanMeasCtrlC::StartVerticalPositioning(double dHz, double dV)
         RemoveController(CVN_CTRL_POSIT_VERTICAL);
     }
     DisableRunKeys();
+    GUI::AppC::UpdateFunctionKeys();
     if (!poModel->HasState(SMC::SCAN_StopRequest | SMC::SCAN_Paused))
     {
         auto* poPositioning = new TBL::PositTelescopeControllerC();
@@ -886,7 +887,7 @@ void ScanMeasCtrlC::GoToNextTarget(bool bRepeat)
         }
         else
         {
-            bFound = bRepeat ? ComputeFreeTargetAtTelescope(dHz, dV) : ComputeNextFreeTarget(dHz, dV);
+            bFound = bRepeat ? TakeFreeTarget(dTelescope, dHz, dV) : ComputeNextFreeTarget(dTelescope, dHz, dV);
         }
         if (bFound)
         {

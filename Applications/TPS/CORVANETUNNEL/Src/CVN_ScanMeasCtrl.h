@@ -103,8 +103,8 @@ public:
     // the zenith readings from the first measurable one at the angle the spacing needs at
     // the last distance, over the sectors of a scan within angular limits.
     bool ComputeFirstFreeTarget(double& dHz, double& dV);
-    bool ComputeNextFreeTarget(double& dHz, double& dV);
-    bool ComputeFreeTargetAtTelescope(double& dHz, double& dV);
+    // The next target below the telescope's zenith reading.
+    bool ComputeNextFreeTarget(double dTelescope, double& dHz, double& dV);
     bool ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext);
     // True when the zenith may be measured as it is; otherwise a reading proposed instead
     // (dProposedV, with its Hz), when there is one.
@@ -160,6 +160,8 @@ private:
     // F1 to F5 off while the telescope turns for the free run (controller 2103); the key
     // update gives them back once it has closed.
     void DisableRunKeys();
+    // The SHIFT keys that open other screens.
+    void EnableOtherScreenKeys(bool bEnable);
     // The run goes on: the scanning instrument with the profile it stands on, else the
     // target under way.
     void ResumeScan();

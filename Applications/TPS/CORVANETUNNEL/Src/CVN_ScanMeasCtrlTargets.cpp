@@ -599,23 +599,15 @@ bool ScanMeasCtrlC::ReadTelescopeZenith(double& dV)
     return true;
 }
 
-bool ScanMeasCtrlC::ComputeNextFreeTarget(double& dHz, double& dV)
+bool ScanMeasCtrlC::ComputeNextFreeTarget(double dTelescope, double& dHz, double& dV)
 {
     ScanModelC* poModel = GetScanModel();
-    double dTelescope = 0.0;
     double dNext = 0.0;
-    if (poModel == nullptr || !ReadTelescopeZenith(dTelescope) ||
-        !ComputeNextFreeZenith(dTelescope, poModel->GetCurrentLimit(), dNext))
+    if (poModel == nullptr || !ComputeNextFreeZenith(dTelescope, poModel->GetCurrentLimit(), dNext))
     {
         return false;
     }
     return TakeFreeTarget(dNext, dHz, dV);
-}
-
-bool ScanMeasCtrlC::ComputeFreeTargetAtTelescope(double& dHz, double& dV)
-{
-    double dTelescope = 0.0;
-    return ReadTelescopeZenith(dTelescope) && TakeFreeTarget(dTelescope, dHz, dV);
 }
 
 bool ScanMeasCtrlC::ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext)
