@@ -26,6 +26,11 @@ StringC AppVersionS::Format() const
     return StringC::Format(L"%u.%u.%u.%u", usMajor, usMinor, usBuild, usRevision);
 }
 
+StringC AppVersionS::FormatCreator() const
+{
+    return StringC::Format(L"v%u.%u.%u", usMajor, usMinor, usBuild);
+}
+
 long AppVersionS::getVersionAsInt(long& lVersion) const
 {
     constexpr long PART = 100;

@@ -79,8 +79,7 @@ StringC ImporterModelC::GetAppVersion() const
     {
         UTL_ASSERT_TEXT("ABL::AppConfigModelC::ReadAppVersion(ODM::DbApplicationC::AT_MX_Road_Importer, oVersion)");
     }
-    return StringC::Format(L"v%u.%u.%u", static_cast<unsigned>(oVersion.usMajor),
-                           static_cast<unsigned>(oVersion.usMinor), static_cast<unsigned>(oVersion.usBuild));
+    return oVersion.FormatCreator();
 }
 
 StringC ImporterModelC::GetTempFile()

@@ -72,8 +72,7 @@ StringC ImporterModelC::GetVersionText()
     {
         UTL_ASSERT_TEXT("ABL::AppConfigModelC::ReadAppVersion(AT_AppId, oVersion)");
     }
-    return StringC::Format(L"v%u.%u.%u", static_cast<unsigned>(oVersion.usMajor),
-                           static_cast<unsigned>(oVersion.usMinor), static_cast<unsigned>(oVersion.usBuild));
+    return oVersion.FormatCreator();
 }
 
 void ImporterModelC::ApplyUnit()

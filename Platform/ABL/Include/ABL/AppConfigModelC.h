@@ -15,6 +15,8 @@ struct AppVersionS
 
     // "major.minor.build.revision".
     StringC Format() const;
+    // "vmajor.minor.build", as a job records the application that made it.
+    StringC FormatCreator() const;
     // The version as one number, each part two decimal digits below the one before it
     // (1.2.3.4 is 1020304), also handed back through the argument.
     long getVersionAsInt(long& lVersion) const;
