@@ -40,6 +40,14 @@ template <class TimedT>
     oTimed.erase(oTimed.begin());
     oEvent.fnWork();
 }
+
+// The line that has the focus on the page a screen shows (its shown tab's page); null when
+// there is none.
+BaseCtrlC* FocusOfShownPage(BaseDialogC* poScreen)
+{
+    auto* poPage = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(poScreen));
+    return poPage == nullptr ? nullptr : poPage->GetFocusCtrl();
+}
 } // namespace
 
 [[gnu::hot]] AppManagerC& AppManagerC::Instance()
@@ -293,8 +301,7 @@ ControllerC* AppManagerC::GetActiveChild(const ControllerC* poController)
     }
     // A box's chooser hangs below the box, which is no node of the tree: it is reached
     // through the focused line of the screen it opened from.
-    auto* poDialog = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(GetScreenDialog(poController)));
-    const auto* poLine = dynamic_cast<const ComboLineCtrlC*>(poDialog == nullptr ? nullptr : poDialog->GetFocusCtrl());
+    const auto* poLine = dynamic_cast<const ComboLineCtrlC*>(FocusOfShownPage(GetScreenDialog(poController)));
     // A line that runs a chooser of its own (a point line's list) is the host itself.
     const auto* poHost = dynamic_cast<const AppBaseC*>(poLine);
     if (poHost == nullptr && poLine != nullptr)
@@ -311,8 +318,7 @@ bool AppManagerC::ResolveFunctionKey(const ApplicationC* poApplication, unsigned
     ControllerC* poController = GetDeepestController(poApplication);
     BaseDialogC* poDialog = GetScreenDialog(poController);
     // The focused line's own keys (a point line's list key) come before its page's.
-    auto* poPage = dynamic_cast<StandardDialogC*>(TabbedDialogC::GetShownDialog(poDialog));
-    BaseCtrlC* poFocus = poPage == nullptr ? nullptr : poPage->GetFocusCtrl();
+    BaseCtrlC* poFocus = FocusOfShownPage(poDialog);
     const auto* poLineKeys = dynamic_cast<const FunctionKeyI*>(poFocus);
     auto* poLineReceiver = dynamic_cast<FunctionKeyEventI*>(poFocus);
     if (poLineKeys != nullptr && poLineReceiver != nullptr && poLineKeys->GetFunctionKey(unIndex, oDef))
