@@ -322,35 +322,29 @@ bool OffsetLineInputDialogC::CheckInput(GUI::BaseCtrlC*& poFocus)
     StoreIds();
     const long lMode = m_poModeCtrl->GetComboBoxInputCtrl()->GetSelectedId();
     const ODM::DbDatabaseC* poJob = poModel->GetModelData()->m_poDatabase;
+    // An id that is empty, the job's already, or that the job could not look up (its error
+    // shown) keeps the focus on its line.
+    auto IsNewId = [&](const StringC& strId, unsigned long ulLabel, const std::function<bool()>& fnFind, long lLine) {
+        if (strId.IsEmpty())
+            ABL::MessageC(MSG_Invalid, 0, StringC(TEXTS, ulLabel)).Show();
+        else if (const std::optional<bool> oTaken = IsIdTaken(fnFind); oTaken == false)
+            return true;
+        else if (oTaken == true)
+            ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
+        poFocus = Line(lLine);
+        return false;
+    };
     if (lMode == OOM_Line || lMode == OOM_LineAndPoints)
     {
         const StringC strName = poModel->GetLineIdModel()->GetPointId();
-        const std::optional<bool> oTaken = strName.IsEmpty() ? std::optional<bool>(false)
-                                                             : IsIdTaken([&] { return !poJob->FindFeature(strName).IsNull(); });
-        if (strName.IsEmpty() || oTaken != false)
-        {
-            if (strName.IsEmpty())
-                ABL::MessageC(MSG_Invalid, 0, StringC(TEXTS, TOK_Name)).Show();
-            else if (oTaken == true)
-                ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strName).Show();
-            poFocus = Line(LINE_Name);
+        if (!IsNewId(strName, TOK_Name, [&] { return !poJob->FindFeature(strName).IsNull(); }, LINE_Name))
             return false;
-        }
     }
     if (lMode == OOM_Points || lMode == OOM_LineAndPoints)
     {
         const StringC strId = poModel->GetPointIdModel()->GetPointId();
-        const std::optional<bool> oTaken = strId.IsEmpty() ? std::optional<bool>(false)
-                                                           : IsIdTaken([&] { return !poJob->FindPoint(strId).IsNull(); });
-        if (strId.IsEmpty() || oTaken != false)
-        {
-            if (strId.IsEmpty())
-                ABL::MessageC(MSG_Invalid, 0, StringC(TEXTS, TOK_FirstPointId)).Show();
-            else if (oTaken == true)
-                ABL::MessageC(ABL::MessageC::MSG_Exists, 0, strId).Show();
-            poFocus = Line(LINE_PointId);
+        if (!IsNewId(strId, TOK_FirstPointId, [&] { return !poJob->FindPoint(strId).IsNull(); }, LINE_PointId))
             return false;
-        }
     }
     if (std::fabs(m_poOffsetCtrl->GetDistanceInputCtrl()->GetValue()) <= TOLERANCE &&
         ABL::MessageBoxC(2, MSG_ZeroOffset, TEXTS, TOK_ZeroOffset, BUTTONS_YesNo).Run() == ANSWER_Decline)
