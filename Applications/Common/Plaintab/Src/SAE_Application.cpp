@@ -38,9 +38,10 @@ void PlaintabApplicationC::Start(long lApplicationId)
 
 void PlaintabApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
+    // However the export ended, the application reports the same close to the framework.
     if (lCtrlId == CTL_Export)
     {
-        Close(lExitCode);
+        Close(EC_APP_CLOSED);
     }
 }
 } // namespace SAE

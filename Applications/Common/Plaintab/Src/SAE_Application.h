@@ -13,6 +13,7 @@ class PlaintabApplicationC : public GUI::ApplicationC, public GUI::ModelHandlerC
 public:
     static constexpr long APP_ID = 14055;
     static constexpr long CTL_Export = 1;
+    static constexpr long EC_APP_CLOSED = -1;
 
     PlaintabApplicationC();
 
