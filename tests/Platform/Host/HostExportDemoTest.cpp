@@ -53,6 +53,7 @@ TEST_F(HostExportDemoTest, TheDemoPileGoesOutWithItsCodesAndIsOverwrittenOnlyWhe
     ASSERT_FALSE(vLines.empty());
     const Tree& oStart = vLines.front();
     EXPECT_EQ("ASCII export", oStart.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(617, oStart.get<long>("screen.dialog.help.id", 0));
     EXPECT_EQ("DemoPile", HostJson::ValueLabelled(oStart, "Job"));
     EXPECT_EQ("DemoPile.txt", HostJson::ValueLabelled(oStart, "File name"));
     EXPECT_EQ("PtID,East,North,Elev", HostJson::ValueLabelled(oStart, "Example"));
@@ -60,8 +61,8 @@ TEST_F(HostExportDemoTest, TheDemoPileGoesOutWithItsCodesAndIsOverwrittenOnlyWhe
     EXPECT_EQ("PtID;East;North;Elev;Code", HostJson::ValueLabelled(vLines[nBack], "Example"));
     const size_t nDone = HostJson::Find(vLines, "(message box)", nBack);
     EXPECT_EQ(1067, vLines[nDone].get<long>("screen.box.number"));
-    // No further export: the application ends.
-    EXPECT_EQ(1, vLines.back().get<long>("exit"));
+    // No further export: the application ends, with -1 whatever way its export ended.
+    EXPECT_EQ(-1, vLines.back().get<long>("exit"));
 
     const std::string strFile = Read(DataFile("DemoPile.txt"));
     EXPECT_EQ(0u, strFile.find("1;3014.888;6001.828;120.037;BASE\n"));
@@ -84,18 +85,23 @@ TEST_F(HostExportDemoTest, TheDemoPileGoesOutWithItsCodesAndIsOverwrittenOnlyWhe
     EXPECT_EQ(strFile, Read(DataFile("DemoPile.txt")));
 }
 
-// SHIFT F5 on the settings names the application, its version with the version's date and
-// its number.
+// The settings give their help number; SHIFT F5 on them names the application, its version
+// with the version's date and its number.
 TEST_F(HostExportDemoTest, TheSettingsAboutBoxGivesTheVersionWithItsDate)
 {
     ASSERT_EQ(0, System(HOST + " --import-points " + SOURCE + "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
     std::ofstream(m_oFolder / "about.keys") << "F2\nSHIFT F5\nENTER\nESC\nSHIFT F6\n";
     ASSERT_EQ(0, Export("DemoPile", (m_oFolder / "about.keys").string())) << Errors();
     const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
-    const size_t nAbout = HostJson::Find(vLines, "(message box)", HostJson::Find(vLines, "F2"));
+    const size_t nSettings = HostJson::Find(vLines, "F2");
+    ASSERT_LT(nSettings, vLines.size());
+    EXPECT_EQ(618, vLines[nSettings].get<long>("screen.dialog.help.id", 0));
+    const size_t nAbout = HostJson::Find(vLines, "(message box)", nSettings);
     ASSERT_LT(nAbout, vLines.size());
     const std::string strText = vLines[nAbout].get<std::string>("screen.box.text", "");
     EXPECT_NE(std::string::npos, strText.find("\nV1.00 / 02.01.2027\n14055")) << strText;
+    // Quit with SHIFT F6 ends the application as an export does.
+    EXPECT_EQ(-1, vLines.back().get<long>("exit"));
 }
 
 TEST_F(HostExportDemoTest, FieldsWithTheDelimiterQuotesOrTabsAreReadBackWhateverTheDelimiter)

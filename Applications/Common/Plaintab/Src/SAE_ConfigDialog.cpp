@@ -10,7 +10,7 @@ namespace SAE
 namespace
 {
 constexpr unsigned long TOK_Title = 6467;
-constexpr long DIALOG_NUMBER = 618;
+constexpr long HELP_ID = 618;
 constexpr unsigned long TOK_Delimiter = 4917;
 // Columns 1 to 8 are labelled by tokens 4 to 11.
 constexpr unsigned long TOK_FirstColumn = 4;
@@ -31,7 +31,7 @@ ConfigDialogC::ConfigDialogC(ConfigModelC* poConfigModel)
         UTL_ASSERT_TEXT("ConfigDialogC::SetModel( poConfigModel )");
     }
     SetTitle(StringC(0, TOK_Title));
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(HELP_ID);
     m_poDelimiterCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Delimiter);
     m_poDelimiterCtrl->SetLabel(0, TOK_Delimiter);
     for (const DelimiterS& oDelimiter : s_aDelimiters)

@@ -21,7 +21,7 @@ namespace
 {
 constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
 constexpr unsigned long TOK_Title = 1;
-constexpr long DIALOG_NUMBER = 617;
+constexpr long HELP_ID = 617;
 constexpr unsigned short EMPTY_LINE = 16;
 constexpr unsigned long TOK_Directory = 6986;
 constexpr unsigned long TOK_Device = 5054;
@@ -53,7 +53,7 @@ ExportDialogC::ExportDialogC(ExportModelC* poModel)
         return;
     }
     SetTitle(StringC(APPL_TYPE, TOK_Title));
-    SetDialogNumber(DIALOG_NUMBER);
+    SetHelpId(HELP_ID);
     AddDirectoryLine(*poModel);
     AddDeviceLine(*poModel);
     InsertEmptyLine(EMPTY_LINE);
