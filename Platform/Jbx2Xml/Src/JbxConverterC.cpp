@@ -126,6 +126,10 @@ long JbxConverterC::Run()
         return RES_JobNotRead;
     }
     oWriter.SetDesignJob(oDesign.GetDatabase());
+    if (poLxml != nullptr)
+    {
+        oWriter.SetAppVersion(poLxml->GetVersionMajor(), poLxml->GetVersionMinor());
+    }
     const std::filesystem::path oTarget =
         std::filesystem::path(m_oConfig.GetOutputPath()) / m_oConfig.GetOutputFileName();
     bool bJobFailed = false;

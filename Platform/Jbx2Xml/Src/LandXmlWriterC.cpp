@@ -157,7 +157,7 @@ bool LandXmlWriterC::WriteDocument(std::ostream& oOut, const std::vector<ODM::Db
     {
         WriteProject();
     }
-    m_strOut += "  <Application name=\"Xportal\"/>\n";
+    WriteApplication();
     // The survey first: its stations and targets are the points kept as they go by.
     m_vecSetups.clear();
     m_vecObservations.clear();
@@ -191,6 +191,17 @@ bool LandXmlWriterC::WriteDocument(std::ostream& oOut, const std::vector<ODM::Db
     m_poOut = nullptr;
     oOut.flush();
     return !oOut.fail();
+}
+
+void LandXmlWriterC::WriteApplication()
+{
+    m_strOut += "  <Application name=\"Xportal\"";
+    if (m_oAppVersion)
+    {
+        AppendAttribute(m_strOut, "version",
+                        std::to_string(m_oAppVersion->first) + "." + std::to_string(m_oAppVersion->second));
+    }
+    m_strOut += "/>\n";
 }
 
 void LandXmlWriterC::Flush()

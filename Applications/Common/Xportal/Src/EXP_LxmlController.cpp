@@ -79,6 +79,8 @@ bool LxmlControllerC::SetupConverterConfig()
         return false;
     }
     const bool bOpened = BaseControllerC::SetupConverterConfig();
+    m_oConfig.SetVersionMajor(poModel->GetAppVersion().usMajor);
+    m_oConfig.SetVersionMinor(poModel->GetAppVersion().usMinor);
     m_oConfig.SetExportDesignJob(poModel->IsDesignJobOffered());
     m_oConfig.SetDesignJob(poModel->GetJobType() != LxmlModelC::JT_None && poModel->GetDesignJobInfo() != nullptr
                                ? std::optional<ODM::JobInfoC>(*poModel->GetDesignJobInfo())

@@ -11,12 +11,14 @@ LxmlModelC::LxmlModelC() { SetConfigModel(new LxmlConfigModelC()); }
 
 void LxmlModelC::InitConfigModel()
 {
-    LxmlConfigModelC* poConfig = GetLxmlConfigModel();
-    if (poConfig == nullptr)
+    if (LxmlConfigModelC* poConfig = GetLxmlConfigModel())
     {
-        return;
+        poConfig->TakeUnits(GUI::GetDistanceUnit(), GUI::ConfigC::Instance()->GetAngleUnit());
     }
-    poConfig->TakeUnits(GUI::GetDistanceUnit(), GUI::ConfigC::Instance()->GetAngleUnit());
+    if (!ABL::AppConfigModelC::ReadAppVersion(APPL_TYPE, m_oVer))
+    {
+        UTL_ASSERT_TEXT("ABL::AppConfigModelC::ReadAppVersion(ODM::DbApplicationC::AT_Xportal, m_oVer)");
+    }
 }
 
 LxmlConfigModelC* LxmlModelC::GetLxmlConfigModel() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/AppConfigModelC.h"
 #include "Common/StringC.h"
 #include "EXP_BaseModel.h"
 #include "ODM/JobInfoC.h"
@@ -24,8 +25,10 @@ public:
     // The style sheet's output extension in the style-sheet build, else "xml".
     StringC GetOutputFileExtension() const override { return m_bStyleSheet ? m_strOutputExtension : StringC(L"xml"); }
     long GetApplicationType() const override { return APPL_TYPE; }
-    // The settings' units: the surveyor's distance and angle units of the screens.
+    // The settings' units: the surveyor's distance and angle units of the screens; and the
+    // application's version, which the file carries.
     void InitConfigModel() override;
+    const ABL::AppVersionS& GetAppVersion() const { return m_oVer; }
     void SetOutputFileExtension(const StringC& strExtension) { m_strOutputExtension = strExtension; }
 
     // Reported when missing.
@@ -48,6 +51,7 @@ public:
     StringC GetStyleSheetPath() const;
 
 private:
+    ABL::AppVersionS m_oVer;
     long m_lJobType = JT_None;
     std::optional<ODM::JobInfoC> m_oDesignJob;
     bool m_bStyleSheet = false;

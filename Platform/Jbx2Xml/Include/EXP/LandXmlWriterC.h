@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -78,6 +79,9 @@ public:
     // A design job written beside the job, in LandXML 1.2 only: a road, rail or tunnel
     // job's stringlines as alignments, a DTM job's terrain models as surfaces. Null: none.
     void SetDesignJob(ODM::DbDatabaseC* poDesign) { m_poDesign = poDesign; }
+    // The exporting application's version, "major.minor" on its Application element; without
+    // one the element names the application alone.
+    void SetAppVersion(unsigned short usMajor, unsigned short usMinor) { m_oAppVersion = {usMajor, usMinor}; }
 
     // The whole document, the given points in their order. False when the stream failed;
     // throws ODM::DbErrorC as the job does.
@@ -141,6 +145,7 @@ private:
     void WriteUnits();
     void WriteCoordinateSystem();
     void WriteProject();
+    void WriteApplication();
     // Every point's row to fnRow; the rows it answers true for are kept, with the stations
     // and targets of the survey read. A template, so that the writing of each point's row
     // is called directly.
@@ -188,6 +193,7 @@ private:
 
     const ODM::DbDatabaseC& m_oJob;
     ODM::DbDatabaseC* m_poDesign = nullptr;
+    std::optional<std::pair<unsigned short, unsigned short>> m_oAppVersion;
     int m_nMinor = 2;
     int m_nLinear = 3;
     int m_nAngular = 2;

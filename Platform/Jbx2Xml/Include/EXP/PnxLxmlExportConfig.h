@@ -19,6 +19,12 @@ public:
     const std::optional<ODM::JobInfoC>& GetDesignJob() const { return m_oDesignJob; }
     bool HasDesignJob() const { return m_bExportDesignJob && m_oDesignJob.has_value() && GetLandXmlVersion() == 2; }
 
+    // The exporting application's version, which the file names beside the application.
+    void SetVersionMajor(unsigned short usMajor) { m_usVersionMajor = usMajor; }
+    void SetVersionMinor(unsigned short usMinor) { m_usVersionMinor = usMinor; }
+    unsigned short GetVersionMajor() const { return m_usVersionMajor; }
+    unsigned short GetVersionMinor() const { return m_usVersionMinor; }
+
     // The style sheet's file name and its folder (with its closing separator); the file
     // then holds what the style sheet makes of the LandXML.
     void SetStyleSheetMode(bool bOn) { m_bStyleSheet = bOn; }
@@ -34,6 +40,8 @@ public:
 private:
     bool m_bExportDesignJob = false;
     std::optional<ODM::JobInfoC> m_oDesignJob;
+    unsigned short m_usVersionMajor = 0;
+    unsigned short m_usVersionMinor = 0;
     bool m_bStyleSheet = false;
     std::string m_strStyleSheetName;
     std::string m_strStyleSheetFolder;
