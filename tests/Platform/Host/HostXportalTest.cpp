@@ -90,6 +90,7 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     ASSERT_FALSE(vLines.empty());
     const Tree& oStart = vLines.front();
     EXPECT_EQ("LandXML export", oStart.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(314, oStart.get<long>("screen.dialog.help.id", 0));
     EXPECT_EQ("DemoPile", HostJson::ValueLabelled(oStart, "Job"));
     EXPECT_EQ("DemoPile.xml", HostJson::ValueLabelled(oStart, "File name"));
     EXPECT_EQ("Data", HostJson::ValueLabelled(oStart, "Directory"));
@@ -139,6 +140,9 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     EXPECT_EQ("", TestSupport::SchemaErrors(oFile.string()));
     pugi::xml_document oDocument;
     ASSERT_TRUE(oDocument.load_file(DataFile("DemoPile.xml").c_str()));
+    // The application that wrote the file, with its version.
+    EXPECT_STREQ("Xportal", oDocument.child("LandXML").child("Application").attribute("name").value());
+    EXPECT_STREQ("1.0", oDocument.child("LandXML").child("Application").attribute("version").value());
     std::map<std::string, std::string> mapWritten;
     for (const pugi::xml_node oPoint : oDocument.child("LandXML").child("CgPoints").children("CgPoint"))
     {
@@ -258,6 +262,7 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     ASSERT_FALSE(vLines.empty());
     const Tree& oStart = vLines.front();
     EXPECT_EQ("Export through a style sheet", oStart.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(644, oStart.get<long>("screen.dialog.help.id", 0));
     EXPECT_EQ("points-csv.xsl", HostJson::ValueLabelled(oStart, "Style sheet"));
     // The sheet's description below its heading, and the file name last.
     EXPECT_EQ("Description", HostJson::LineOf(oStart, 8).get<std::string>("value"));

@@ -27,6 +27,8 @@ constexpr unsigned long TOK_Description = 24;
 constexpr unsigned long TOK_Job = 6422;
 constexpr unsigned short LINE_SPACE = 16;
 constexpr unsigned short TEXT_WIDTH = 320;
+constexpr long HELP_ID = 314;
+constexpr long HELP_ID_STYLE_SHEET = 644;
 } // namespace
 
 LxmlDialogC::LxmlDialogC(LxmlModelC* poModel)
@@ -37,6 +39,7 @@ LxmlDialogC::LxmlDialogC(LxmlModelC* poModel)
         return;
     }
     SetTitle(StringC(APPL_TYPE, poModel->IsStyleSheetMode() ? TOK_StyleSheetTitle : TOK_Title));
+    SetHelpId(poModel->IsStyleSheetMode() ? HELP_ID_STYLE_SHEET : HELP_ID);
     AddCtrl(CreateCtrl(CTRL_ExportDir));
     AddCtrl(CreateCtrl(CTRL_Device));
     InsertEmptyLine(LINE_SPACE);
