@@ -66,6 +66,7 @@ TEST_F(XintakeHostTest, TheDemoWalkImportsDesignTerrainAndLinesAndSumsThemUp)
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ(0, vecScreens.back().get<int>("assertions"));
     EXPECT_EQ("LandXML import", vecScreens.front().get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(645, vecScreens.front().get<long>("screen.dialog.help.id", 0));
     // The first of the two files offered, the DTM job named after it.
     EXPECT_EQ("demo-named.xml", HostJson::ValueLabelled(vecScreens.front(), "LandXML file"));
     EXPECT_EQ("demo-named", HostJson::ValueLabelled(vecScreens.front(), "DTM job name"));

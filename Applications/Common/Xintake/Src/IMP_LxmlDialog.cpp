@@ -25,6 +25,7 @@ namespace
 using Ctrl = GUI::BaseCtrlC;
 constexpr long TEXTS = LxmlConfigModelC::APPL_TYPE;
 constexpr unsigned long TOK_TITLE = 2;
+constexpr long HELP_ID = 645;
 constexpr unsigned long TOK_FILE_DEVICE = 3;
 constexpr unsigned long TOK_FILE = 4;
 constexpr unsigned long TOK_DATA_JOB = 5;
@@ -61,6 +62,7 @@ ABL::DatabaseListIteratorC* ListOf(const GUI::ComboLineCtrlC* poLine)
 
 LxmlDialogC::LxmlDialogC(LxmlModelC* poModel) : m_oCtrlCommand(this, &LxmlDialogC::OnCtrlChanged)
 {
+    SetHelpId(HELP_ID);
     SetModel(poModel);
 }
 
