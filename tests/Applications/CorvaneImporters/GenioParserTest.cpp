@@ -277,6 +277,13 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
         {strHead + "080,P001,7=3\n" + strTwo, "8 " + PathOf("road.gen") + ":5: the file ends inside a record of string P001"},
         {strHead + "080,P001,7=3\n" + strTwo + strEnd + "080,P001,7=3\n" + strTwo + strEnd, "road.gen:7: the label P001"},
         {"GENIO D\n080,P001,7=3\n" + strTwo + strEnd, "road.gen:2: string P001 comes before any format record"},
+        // A field of the string's layout without a width, of any type.
+        {"GENIO D\n001FORMAT(2F12.3,F)\n080,P001,7=3\n" + strTwo + strEnd,
+         "12 " + PathOf("road.gen") + ":3: field 3 of string P001 has the format item \"F\", which gives it no width"},
+        {"GENIO D\n001FORMAT(F12.3,F0.3,F12.3)\n080,P001,7=3\n" + strTwo + strEnd, "road.gen:3: field 2 of string P001 has the format item \"F0.3\""},
+        {"GENIO D\n001FORMAT(2F12.3,2X,I)\n080,P001,7=3\n" + strTwo + strEnd, "road.gen:3: field 3 of string P001 has the format item \"2X\""},
+        {"GENIO D\n001FORMAT(3F12.3,A)\n080,P001,7=3\n" + strTwo + strEnd + "080,P002,7=4\n" + strTwo + strEnd,
+         "road.gen:7: field 4 of string P002 has the format item \"A\""},
         {strHead + "080,P001,7=abc\n" + strTwo + strEnd, "road.gen:3: option 7 \"abc\" of string P001 is no integer"},
         {strHead + "080,P001,4=1.5.0,7=3\n" + strTwo + strEnd, "road.gen:3: option 4 \"1.5.0\""},
         {strClothoid, "road.gen:24: string MC00: the plan cannot be built"},
@@ -288,6 +295,8 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
     }
     // Blank fields are zeros.
     EXPECT_EQ(ErrorOf(strHead + "080,P001,7=3\n" + F(1) + F(2) + std::string(12, ' ') + "\n" + F(5) + F(2) + F(3) + "\n" + strEnd), "");
+    // Items without a width beyond the string's layout are not read.
+    EXPECT_EQ(ErrorOf("GENIO D\n001FORMAT(3F12.3,2X,I,A)\n080,P001,7=3\n" + strTwo + strEnd), "");
     // A label is taken only by a string that is built: one of a single distinct point leaves it free.
     const std::string strOnePoint = F(1) + F(2) + F(3) + "\n" + F(1) + F(2) + F(4) + "\n";
     EXPECT_EQ(ErrorOf(strHead + "080,P001,7=3\n" + strOnePoint + strEnd + "080,P001,7=3\n" + strTwo + strEnd), "");

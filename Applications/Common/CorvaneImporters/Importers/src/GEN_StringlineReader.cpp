@@ -257,6 +257,14 @@ void StringlineReaderC::ApplyFormat()
         for (int k = 0; k < oScratch.GetCount() && nField < m_nFieldCount; ++k, ++nField)
         {
             m_aFields[nField].Parse(pszItem);
+            // A field without a width takes nothing of a line: its record would run on to
+            // the end of the file.
+            if (m_aFields[nField].GetWidth() == 0)
+            {
+                Fail(12, m_nHeaderLine,
+                     "field " + std::to_string(nField + 1) + " of string " + m_strLabel + " has the format item \"" +
+                         pszItem + "\", which gives it no width");
+            }
         }
     }
 }
