@@ -8,6 +8,8 @@
 #include "WFM_WayformParser.h"
 #include "WFM_XSectionDocObjects.h"
 #include "WFM_XmlDocObjects.h"
+#include <algorithm>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -494,6 +496,29 @@ TEST_F(WayformParserTest, MalformedBlocksAreLeftOutWithAWarning)
         EXPECT_FALSE(m_pParser->IsJobWithCrossSections());
         ASSERT_TRUE(CNV::FindAlignment(StringC(L"Side"), m_vecAlignments) || std::string(oCase.pszWhat) == "second alignment of a name");
     }
+}
+
+// An attribute that is not read is warned of once for its element and name, however many
+// elements carry it: with the line of the first and their number.
+TEST_F(WayformParserTest, AnAttributeNotReadIsWarnedOfOnceByElementAndName)
+{
+    std::string strHz = MainHorizontal();
+    for (size_t n = strHz.find("<wfm:ElementPnt "); n != std::string::npos; n = strHz.find("<wfm:ElementPnt ", n + 1))
+    {
+        strHz.insert(n + std::strlen("<wfm:ElementPnt "), "Code=\"7\" ");
+    }
+    strHz.insert(strHz.find("<wfm:GmElement ") + std::strlen("<wfm:GmElement "), "Kind=\"x\" ");
+    const std::string strFile = Wayform(MainAlignment(strHz) + SIDE);
+    Parse(strFile);
+    const std::string strFirst =
+        std::to_string(std::count(strFile.begin(), strFile.begin() + static_cast<std::ptrdiff_t>(strFile.find("Code=")), '\n') + 1);
+    const std::string strWarnings = Warnings();
+    EXPECT_NE(strWarnings.find(":" + strFirst + ": wfm:ElementPnt: the attribute Code is not read (on 5 elements, the first here)\n"),
+              std::string::npos)
+        << strWarnings;
+    EXPECT_NE(strWarnings.find(": wfm:GmElement: the attribute Kind is not read\n"), std::string::npos) << strWarnings;
+    EXPECT_EQ(2u, m_pParser->GetWarnings().size()) << strWarnings;
+    EXPECT_EQ(2u, m_vecAlignments.size());
 }
 
 // A build form without a centre point or beyond the profile gives no section of its own and

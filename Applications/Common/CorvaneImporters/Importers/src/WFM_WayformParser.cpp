@@ -138,6 +138,8 @@ void WayformParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgr
     UTL_VERIFY(m_pAlgs->size() == 0);
     m_setAlignmentNames.clear();
     m_vecWarnings.clear();
+    m_vecUnread.clear();
+    m_mapUnread.clear();
     SetMaximum(static_cast<int>(std::min<uint64_t>(CNV::FileC::GetFileSize(GetPath()), INT_MAX)));
     try
     {
@@ -145,9 +147,11 @@ void WayformParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgr
     }
     catch (const XML::XmlErrorC& oError)
     {
+        WarnUnreadAttributes();
         Discard();
         throw CNV::ErrorC(1, StringC::FromUtf8(oError.GetMessage()));
     }
+    WarnUnreadAttributes();
     if (pProgress->IsCancelled())
     {
         return;
@@ -297,6 +301,33 @@ void WayformParserC::DropLayersFrom(size_t nCount)
     {
         m_pLayers->erase(m_pLayers->begin() + static_cast<std::ptrdiff_t>(nCount), m_pLayers->end());
     }
+}
+
+void WayformParserC::NoteUnreadAttribute(const std::string& strElement, const std::string& strAttribute,
+                                         unsigned long long ullLine)
+{
+    const auto [itEntry, bNew] = m_mapUnread.try_emplace({strElement, strAttribute}, m_vecUnread.size());
+    if (bNew)
+    {
+        m_vecUnread.push_back({strElement, strAttribute, ullLine, 0});
+    }
+    ++m_vecUnread[itEntry->second].ulCount;
+}
+
+void WayformParserC::WarnUnreadAttributes()
+{
+    for (const UnreadAttributeS& oUnread : m_vecUnread)
+    {
+        std::string strText = std::string(GetPath()) + ":" + std::to_string(oUnread.ullFirstLine) + ": " + oUnread.strElement +
+                              ": the attribute " + oUnread.strAttribute + " is not read";
+        if (oUnread.ulCount > 1)
+        {
+            strText += " (on " + std::to_string(oUnread.ulCount) + " elements, the first here)";
+        }
+        Warn(strText);
+    }
+    m_vecUnread.clear();
+    m_mapUnread.clear();
 }
 
 void WayformParserC::Warn(const std::string& strText)

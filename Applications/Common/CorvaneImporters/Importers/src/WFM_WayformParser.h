@@ -47,6 +47,10 @@ public:
     // A warning of the import: in the importer log, and kept for the result screen.
     void Warn(const std::string& strText);
     const std::vector<StringC>& GetWarnings() const { return m_vecWarnings; }
+    // An attribute that no class reads: one warning per element and attribute name, given
+    // when the file is read, with the line of the first and the number of elements it
+    // stands on, so that a file with one on each point does not fill the log.
+    void NoteUnreadAttribute(const std::string& strElement, const std::string& strAttribute, unsigned long long ullLine);
 
 private:
     // The first child of the document element that the creator of the name builds, processed,
@@ -60,6 +64,15 @@ private:
     static void NoteEarlier(const XML::XMLDocObjectC& oObject, const wchar_t* pszEarlier, bool* pbEarlier);
     void Read();
     void Discard();
+    void WarnUnreadAttributes();
+
+    struct UnreadAttributeS
+    {
+        std::string strElement;
+        std::string strAttribute;
+        unsigned long long ullFirstLine = 0;
+        unsigned long ulCount = 0;
+    };
 
     CNV::AlignmentVector* m_pAlgs = nullptr;
     CNV::LayerVector* m_pLayers = nullptr;
@@ -71,5 +84,8 @@ private:
     unsigned long m_ulNextAlignment = 0;
     std::set<StringC> m_setAlignmentNames;
     std::vector<StringC> m_vecWarnings;
+    // In the order they were first met; the map finds each by its two names.
+    std::vector<UnreadAttributeS> m_vecUnread;
+    std::map<std::pair<std::string, std::string>, size_t> m_mapUnread;
 };
 } // namespace WFM

@@ -111,8 +111,7 @@ void XmlDocObject::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
     WayformParserC* pParser = bNamespace || GetController() == nullptr ? nullptr : GetParser();
     if (pParser != nullptr)
     {
-        pParser->Warn(std::string(GetController()->GetPath()) + ":" + std::to_string(GetController()->GetLine()) + ": " +
-                      Narrow(GetElementName()) + ": the attribute " + Narrow(pszName) + " is not read");
+        pParser->NoteUnreadAttribute(Narrow(GetElementName()), Narrow(pszName), GetController()->GetLine());
     }
     XMLDocObjectC::SetAttribute(pszName, pszValue);
 }
