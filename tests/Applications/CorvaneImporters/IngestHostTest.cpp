@@ -197,37 +197,38 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oTempFile.string()));
     EXPECT_EQ("", TestSupport::SchemaErrors(oTempFile.string()));
 }
-// On a medium too full for the job the import fails (8655); its log key names the job
-// converter's log by its place in the data folder (8661) and leaves it in its file: no
-// copy beside it, no path of the PC on the screen.
-TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
+// On a medium too full for the job the import fails (8655); its log key shows the job
+// converter's log through its text copy beside it, and no path of the PC reaches the screen.
+TEST_F(IngestHostTest, AFailedImportShowsTheConvertersLogThroughItsTextCopy)
 {
     std::ofstream(m_oDir / "keys") << "SELECT 3\nDOWN\nENTER\nF6\nF6\nF1\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\n"
-                                      "TEXT Ingested\nF1\nF1\nF1\nF1\nF3\nF6\nF6\n";
+                                      "TEXT Ingested\nF1\nF1\nF1\nF1\nF3\nF1\nF6\n";
     const std::string strCommand = "{ (trap '' XFSZ; exec prlimit --fsize=140000 " + std::string(FIELD_BINARY_DIR) +
                                    "/bin/fieldhost --data " + (m_oDir / "data").string() +
                                    " --load CorvaneIngest --start 14001 --screen json --keys " + (m_oDir / "keys").string() +
                                    ") | cat; } >" + (m_oDir / "out").string() + " 2>/dev/null";
     EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
     const std::vector<Tree> vecLines = HostJson::ReadLines(m_oDir / "out");
-    std::vector<std::string> vecBoxes;
+    size_t nShown = 0;
+    while (nShown < vecLines.size() && vecLines[nShown].get<std::string>("screen.box.title", "") != "LandXml2Jbx.txt")
+    {
+        ++nShown;
+    }
+    ASSERT_LT(nShown + 1, vecLines.size());
+    ASSERT_GT(nShown, 0u);
+    EXPECT_EQ(8655, vecLines[nShown - 1].get<long>("screen.box.number"));
+    const std::string strShown = vecLines[nShown].get<std::string>("screen.box.text", "");
+    EXPECT_NE(std::string::npos, strShown.find("[ERROR]")) << strShown;
+    // Back on the failure box, which the log key leaves for another look.
+    EXPECT_EQ(8655, vecLines[nShown + 1].get<long>("screen.box.number"));
     for (const Tree& oLine : vecLines)
     {
-        const long lNumber = oLine.get<long>("screen.box.number", 0);
-        if (lNumber != 0 && (vecBoxes.empty() || vecBoxes.back().rfind(std::to_string(lNumber), 0) != 0))
-        {
-            vecBoxes.push_back(std::to_string(lNumber) + " " + oLine.get<std::string>("screen.box.text", ""));
-        }
-    }
-    ASSERT_GE(vecBoxes.size(), 2u);
-    EXPECT_EQ(0u, vecBoxes[0].rfind("8655 ", 0)) << vecBoxes[0];
-    EXPECT_EQ("8661 The job converter's log is the file LocalMemory/Importer/LandXml2Jbx.log.", vecBoxes[1]);
-    for (const std::string& strBox : vecBoxes)
-    {
+        const std::string strBox = oLine.get<std::string>("screen.box.text", "");
         EXPECT_EQ(std::string::npos, strBox.find(m_oDir.string())) << strBox;
     }
-    EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.log"));
-    EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.txt"));
+    const fs::path oImporter = m_oDir / "data" / "LocalMemory" / "Importer";
+    EXPECT_TRUE(fs::exists(oImporter / "LandXml2Jbx.log"));
+    EXPECT_TRUE(fs::exists(oImporter / "LandXml2Jbx.txt"));
 }
 
 // F2 on the main page opens the settings of the format chosen: the screen is titled as the

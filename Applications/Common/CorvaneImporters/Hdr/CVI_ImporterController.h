@@ -87,6 +87,9 @@ private:
     static void KeepTempFile(const StringC& strPath, const std::string& strLandXml);
     void ShowImportResult();
     void ShowImportFailure();
+    // The job converter's log, through its copy as a text file when that can be written.
+    static void ShowConverterLog();
+    static bool CopyAsShown(const StringC& strSource, const StringC& strTarget);
     // True while the user asks for the log: the controller goes on otherwise.
     bool RunOutcomeBox(long lNumber, const StringC& strText);
     StringC DescribeError(const CNV::ErrorC& oError) const;

@@ -15,6 +15,7 @@
 #include "ABL/FileUtilitiesC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
+#include "IO/FileServices.h"
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -40,7 +41,6 @@ constexpr long MSG_READ_FAILED = 8653;
 constexpr long MSG_IMPORT_FAILED = 8655;
 constexpr long MSG_NOTHING_READ = 8656;
 constexpr long MSG_IMPORTED = 8660;
-constexpr long MSG_LOG_FILE = 8661;
 constexpr unsigned long TOK_OK = 5457;
 constexpr unsigned long TOK_IMPORT_FAILED = 34;
 // Of so many lines chosen so many were imported, by the number of each: plural both, one
@@ -59,7 +59,6 @@ constexpr size_t LEFT_OUT_NAMED = 3;
 constexpr unsigned long TOK_NEW_IMPORT = 63;
 constexpr unsigned long TOK_QUIT = 64;
 constexpr unsigned long TOK_LOG = 151;
-constexpr unsigned long TOK_LOG_FILE = 152;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_BACK = 2;
 constexpr long EC_QUIT = 3;
@@ -632,15 +631,50 @@ void ImporterControllerC::ShowImportResult()
 void ImporterControllerC::ShowImportFailure()
 {
     const StringC strText = StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
-    // The job converter's log stays in its file: it holds the paths of this controller's
-    // folders, and a copy of it would not fit where the import ran out of room.
     while (RunOutcomeBox(MSG_IMPORT_FAILED, strText))
     {
-        GUI::MessageDialogC oBox;
-        oBox.SetMessageId(MSG_KIND_RESULT, MSG_LOG_FILE);
-        oBox.SetText(StringC::InsertArguments(StringC(TEXTS, TOK_LOG_FILE), {ShownPath(ImporterModelC::GetConverterLogFile())}));
-        oBox.Run();
+        ShowConverterLog();
     }
+}
+
+void ImporterControllerC::ShowConverterLog()
+{
+    // A text copy, which the controller's viewer opens as a text file; where the copy does
+    // not fit, as on the medium that the import filled, the log itself.
+    const StringC strLog = ImporterModelC::GetConverterLogFile();
+    const StringC strCopy = IO::Path::Combine(IO::Path::GetDirectoryName(strLog),
+                                              IO::Path::GetFileNameWithoutExtension(strLog) + StringC(L".txt"));
+    if (CopyAsShown(strLog, strCopy))
+    {
+        if (!CPI::FileUtilitiesC::DisplayFile(strCopy))
+        {
+            UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(strNameDest)");
+        }
+    }
+    else if (!CPI::FileUtilitiesC::DisplayFile(strLog))
+    {
+        UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(szFilename)");
+    }
+}
+
+bool ImporterControllerC::CopyAsShown(const StringC& strSource, const StringC& strTarget)
+{
+    // The converter names the files it met by the PC's paths; the copy names those in the
+    // data folder by their place there, as the surveyor finds them on the device.
+    std::string strText;
+    if (!IO::Native::ReadWholeFile(IO::ToNativePath(strSource), strText))
+    {
+        return false;
+    }
+    const std::string strRoot = (std::filesystem::path(ODM::DbStorageC::GetDataRoot()).lexically_normal() / "").string();
+    for (size_t n = strText.find(strRoot); n != std::string::npos; n = strText.find(strRoot, n))
+    {
+        strText.erase(n, strRoot.size());
+    }
+    return IO::Native::WriteFileWhole(IO::ToNativePath(strTarget), [&strText](std::ostream& oOut) {
+        oOut.write(strText.data(), static_cast<std::streamsize>(strText.size()));
+        return oOut.good();
+    });
 }
 
 bool ImporterControllerC::RunOutcomeBox(long lNumber, const StringC& strText)
