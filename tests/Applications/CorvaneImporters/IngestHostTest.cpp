@@ -139,6 +139,7 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ(0, vecRoad.back().get<int>("assertions"));
     const size_t nLayers = HostJson::Find(vecRoad, "F5") - 1;
     EXPECT_EQ("Layers to import", Title(vecRoad[nLayers]));
+    EXPECT_EQ(557, vecRoad[nLayers].get<long>("screen.dialog.help.id", 0));
     EXPECT_EQ("Finished|Yes|5", Row(vecRoad[nLayers], 0));
     EXPECT_EQ("Finished|No|5", Row(vecRoad[nLayers + 1], 0));
     // The stringlines: CL the centreline as read, the left edge made it by F4.

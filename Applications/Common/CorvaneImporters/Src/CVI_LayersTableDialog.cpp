@@ -11,6 +11,7 @@ constexpr long TEXTS = 14001;
 constexpr unsigned long K_USE_TOK = 6701;
 constexpr unsigned long TOK_USE_ALL = 27;
 constexpr unsigned long TOK_USE_NONE = 28;
+constexpr long HELP_ID = 557;
 constexpr int CHECK_NoModel = 2;
 constexpr int CHECK_NothingImported = 1;
 
@@ -45,6 +46,7 @@ void LayersTableDialogC::OnDialogCreated()
     {
         return;
     }
+    SetHelpId(HELP_ID);
     m_pListIter = std::make_unique<LayerListIteratorC>();
     m_pListIter->Bind(pModel->LayerCollection);
     m_pListCtrl = new LayerListCtrlC(m_pListIter.get(), TEXTS);
