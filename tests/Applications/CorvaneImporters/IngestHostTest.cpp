@@ -59,6 +59,16 @@ protected:
         return Walk((m_oDir / "keys").c_str());
     }
     static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
+    // The keys of the shown message box, as "F1 F3 F6".
+    static std::string BoxKeys(const Tree& oScreen)
+    {
+        std::string strKeys;
+        for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.box.keys"))
+        {
+            strKeys += (strKeys.empty() ? "" : " ") + oKey.second.get<std::string>("key");
+        }
+        return strKeys;
+    }
     // The cells of a row of the shown table, joined by "|".
     static std::string Row(const Tree& oScreen, size_t nRow)
     {
@@ -153,18 +163,18 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ("CL", HostJson::ValueLabelled(vecRoad[nProperties], "Name"));
     EXPECT_EQ("0.000", HostJson::ValueLabelled(vecRoad[nProperties], "Start chainage"));
     EXPECT_EQ("540.000", HostJson::ValueLabelled(vecRoad[nProperties], "Length"));
-    // The result, the log behind it, and back on the main page.
+    // The result: every line chosen is in, so the log tells no more and is not offered; back on
+    // the main page.
     const size_t nResult = HostJson::Find(vecRoad, "(message box)", nProperties);
     EXPECT_EQ(8660, vecRoad[nResult].get<long>("screen.box.number"));
     EXPECT_NE(std::string::npos, vecRoad[nResult].get<std::string>("screen.box.text").find("Of 5 lines chosen, 5 were imported"));
-    EXPECT_EQ("CVI.txt", vecRoad[nResult + 1].get<std::string>("screen.box.title"));
-    EXPECT_NE(std::string::npos, vecRoad[nResult + 1].get<std::string>("screen.box.text").find("Start Logging"));
-    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 3]));
+    EXPECT_EQ("F1 F6", BoxKeys(vecRoad[nResult]));
+    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 1]));
     // Another import into the job, which holds the design now, is refused.
-    EXPECT_EQ(8651, vecRoad[nResult + 4].get<long>("screen.box.number", 0));
-    EXPECT_EQ(0, vecRoad[nResult + 5].get<long>("screen.box.number", 0));
-    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 5]));
-    EXPECT_TRUE(HostJson::LineOf(vecRoad[nResult + 5], 6).get<bool>("focus")) << "the road-job line";
+    EXPECT_EQ(8651, vecRoad[nResult + 2].get<long>("screen.box.number", 0));
+    EXPECT_EQ(0, vecRoad[nResult + 3].get<long>("screen.box.number", 0));
+    EXPECT_EQ("Road design import", Title(vecRoad[nResult + 3]));
+    EXPECT_TRUE(HostJson::LineOf(vecRoad[nResult + 3], 6).get<bool>("focus")) << "the road-job line";
     EXPECT_EQ(1, SubKind("Ingested"));
     EXPECT_EQ((std::vector<std::string>{"Finished: CL; CL L1 LE R1 RE"}), Layers(L"Ingested"));
     const fs::path oTempFile = m_oDir / "data" / "LocalMemory" / "Importer" / "CVI_temp.xml";
@@ -407,19 +417,22 @@ TEST_F(IngestHostTest, AFaultOfOneDesignElementLeavesOutThatElementAlone)
         int nFormat;
         std::string strFile;
         const char* pszText;
+        const char* pszKeys; // the log is offered where it tells more than the box
     } aCases[] = {
         {"Wayform, a build form without a centre point", 6, strWayform,
          "The cross sections were imported into the job.\nLeft out of the design: the cross section at 50 of the layer "
-         "\"Top\".\n"},
+         "\"Top\".\n",
+         "F1 F3 F6"},
         {"LandXML, a layer without a name naming a line of no alignment", 3,
          strHead + strLine + "</Alignment>\r\n</Alignments>\r\n<PentrixLandXML xmlns=\"http://pentrix.example/schema/"
                    "PentrixLandXML-1.0\"><Alignments><CVStringLineLayers><CVStringLineLayer centreLine=\"CL\" "
                    "inclStringlines=\"CL,C9\"/></CVStringLineLayers></Alignments></PentrixLandXML>\r\n</LandXML>\r\n",
-         "Of 1 line chosen, 1 was imported into the job.\nLeft out of the design: the line \"C9\" of the layer \"0\".\n"},
+         "Of 1 line chosen, 1 was imported into the job.\nLeft out of the design: the line \"C9\" of the layer \"0\".\n",
+         "F1 F3 F6"},
         {"LandXML, point lists after a heading", 3,
          strHead + strLine + "<Profile><ProfAlign name=\"CL\"><PVI>0 10</PVI><PVI>100 12</PVI></ProfAlign></Profile>"
                              "<CrossSects>\r\n" + strSections + "</CrossSects></Alignment>\r\n</Alignments>\r\n</LandXML>\r\n",
-         "The cross sections were imported into the job.\nThe importer's log"},
+         "The cross sections were imported into the job.\nThe importer's log", "F1 F6"},
     };
     for (const auto& oCase : aCases)
     {
@@ -431,6 +444,7 @@ TEST_F(IngestHostTest, AFaultOfOneDesignElementLeavesOutThatElementAlone)
         EXPECT_EQ(8660, vecLines[nBox].get<long>("screen.box.number"));
         EXPECT_EQ(0u, vecLines[nBox].get<std::string>("screen.box.text").rfind(oCase.pszText, 0))
             << vecLines[nBox].get<std::string>("screen.box.text");
+        EXPECT_EQ(oCase.pszKeys, BoxKeys(vecLines[nBox]));
         EXPECT_EQ(0, vecLines.back().get<int>("assertions"));
         ASSERT_EQ(1u, Layers(L"Job").size());
     }

@@ -158,12 +158,10 @@ TEST_F(MainControllerTest, ALandXmlImportRunsFromTheLayersPageAndComesBackToTheM
     ASSERT_TRUE(m_vecMessages.empty()) << m_vecMessages[0];
     auto* pLayers = dynamic_cast<CVI::LayersControllerC*>(AppManagerC::GetDeepestController(m_pApplication));
     ASSERT_NE(nullptr, pLayers);
-    // F1 imports; the result box's F3 shows the importer's log and the box again, whose
-    // first key goes back for another import.
-    m_vunAnswers = {2, 0, 0};
+    // F1 imports; the result box's first key goes back for another import.
+    m_vunAnswers = {0};
     Press(GUI::FKEY_F1);
-    ASSERT_EQ((std::vector<long>{8660, 0, 8660}), m_vecMessages) << m_vecTexts.back();
-    EXPECT_NE(std::string::npos, m_vecTexts[1].find("Start Logging")) << m_vecTexts[1];
+    ASSERT_EQ((std::vector<long>{8660}), m_vecMessages) << m_vecTexts.back();
     EXPECT_TRUE(Running());
     EXPECT_EQ(nullptr, Main()->GetController(CVI::MainControllerC::CID_Importer));
     EXPECT_EQ(Main(), AppManagerC::GetDeepestController(m_pApplication));

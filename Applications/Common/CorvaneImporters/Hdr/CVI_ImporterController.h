@@ -91,7 +91,7 @@ private:
     static void ShowConverterLog();
     static bool CopyAsShown(const StringC& strSource, const StringC& strTarget);
     // True while the user asks for the log: the controller goes on otherwise.
-    bool RunOutcomeBox(long lNumber, const StringC& strText);
+    bool RunOutcomeBox(long lNumber, const StringC& strText, bool bOfferLog);
     StringC DescribeError(const CNV::ErrorC& oError) const;
     void CloseWith(long lExitCode);
 

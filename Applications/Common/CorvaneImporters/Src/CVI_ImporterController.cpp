@@ -608,16 +608,21 @@ void ImporterControllerC::ShowImportResult()
     const unsigned long ulImported = aulImported[nActive == 1 ? 1 : 0][nWritten == 1 ? 1 : 0];
     StringC strText = pModel->IsCrossSectionImport() ? StringC(TEXTS, TOK_CROSS_SECTIONS_IMPORTED)
                                                      : StringC::Format(StringC(TEXTS, ulImported).GetWStr(), nActive, nWritten);
+    // The log key is offered where the log tells more than the box: lines chosen and not
+    // imported, what the design file gave no line of, lines renamed for the job.
+    bool bLogTellsMore = nActive != nWritten;
     if (m_pParser && !m_pParser->GetLeftOut().empty())
     {
         strText += StringC(L"\n") + LeftOutLine(m_pParser->GetLeftOut());
+        bLogTellsMore = true;
     }
     if (const size_t nRenamed = pModel->GetRenamedLines().size(); nRenamed > 0)
     {
         strText += StringC(L"\n") + StringC::Format(StringC(TEXTS, TOK_LINES_RENAMED).GetWStr(), static_cast<int>(nRenamed));
+        bLogTellsMore = true;
     }
     strText += StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
-    while (RunOutcomeBox(MSG_IMPORTED, strText))
+    while (RunOutcomeBox(MSG_IMPORTED, strText, bLogTellsMore))
     {
         // The log is closed before it is shown, so that it shows what was written.
         StopLogging();
@@ -631,7 +636,7 @@ void ImporterControllerC::ShowImportResult()
 void ImporterControllerC::ShowImportFailure()
 {
     const StringC strText = StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
-    while (RunOutcomeBox(MSG_IMPORT_FAILED, strText))
+    while (RunOutcomeBox(MSG_IMPORT_FAILED, strText, true))
     {
         ShowConverterLog();
     }
@@ -677,14 +682,17 @@ bool ImporterControllerC::CopyAsShown(const StringC& strSource, const StringC& s
     });
 }
 
-bool ImporterControllerC::RunOutcomeBox(long lNumber, const StringC& strText)
+bool ImporterControllerC::RunOutcomeBox(long lNumber, const StringC& strText, bool bOfferLog)
 {
     GUI::MessageDialogC oBox;
     oBox.SetMessageId(MSG_KIND_RESULT, lNumber);
     oBox.SetText(strText);
     // F1 another import, F3 the log behind the outcome, F6 quit.
     oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
-    oBox.SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(TEXTS, TOK_LOG));
+    if (bOfferLog)
+    {
+        oBox.SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(TEXTS, TOK_LOG));
+    }
     oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(TEXTS, TOK_QUIT));
     const long lKey = oBox.Run();
     if (lKey == GUI::FKEY_F3)
