@@ -154,6 +154,8 @@ void CrossSectionFileC::Read(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pPro
             spSection = spLayer->AddSection(CNV::CrSectionRef(new CNV::CrSection(m_dStation)));
             // As many as the section before: most sections of a design have the same count.
             spSection->ReserveVertices(nLastCount);
+            // A section's first point repeats nothing: the point before it stands at another
+            // station, and leaving it out would cost the section its edge.
             spPrevious = CNV::CrVertexRef();
             dPrevious = m_dStation;
             if (!oStep.SetDone(static_cast<int>(std::min<uint64_t>(m_File.Tell(), INT_MAX))))
