@@ -61,6 +61,25 @@ TEST_F(AnglesToPointTest, TheTelescopeTurnsFromTheStationTowardsThePointAndUpOrD
     }
 }
 
+// Without a height on either side the telescope looks level, as at a target without height.
+TEST_F(AnglesToPointTest, AStationOrReflectorWithoutHeightGivesTheLevelZenithAngle)
+{
+    const auto Zenith = []
+    {
+        double dHz = -1.0;
+        double dV = -1.0;
+        EXPECT_TRUE(CVN::ComputeAnglesToPoint(dHz, dV, KRT::ValueC(1010.0), KRT::ValueC(2000.0), KRT::ValueC(120.0)));
+        return dV;
+    };
+    TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 2, SensorData::PositionC::CK_Grid),
+                                      1.5F);
+    EXPECT_NEAR(PI / 2.0, Zenith(), 1e-12) << "a station without height";
+    TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
+                                      1.5F);
+    TPI::MeasConfigC::ClearCurrent();
+    EXPECT_NEAR(PI / 2.0, Zenith(), 1e-12) << "no reflector height";
+}
+
 TEST_F(AnglesToPointTest, APointWithoutPlanPositionOrOnTheStationGivesNoAngles)
 {
     double dHz = 7.0;

@@ -299,6 +299,23 @@ TEST_F(ScanningInstrumentTest, AProfileScanThatCannotStartAsksWhetherToStop)
     EXPECT_EQ(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_SCANNING_INSTRUMENT));
 }
 
+TEST_F(ScanningInstrumentTest, AScannerSwitchedOffDuringTheScanEndsItWithTheReasonOnTheScreen)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(60.0, 60.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    ASSERT_NE(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_SCANNING_INSTRUMENT));
+    GUI::ShowInfoText(StringC());
+    m_vBoxes.clear();
+    SBL::SimulatedScanningServiceC::Instance().SetPresent(false);
+    Wait(600000);
+    EXPECT_EQ("The scanning instrument brought no points of this profile.", GUI::GetInfoMessage().ToUtf8());
+    ASSERT_FALSE(m_vBoxes.empty()) << "the surveyor is not left waiting for a scan that never ends";
+    EXPECT_EQ(7000, m_vBoxes[0].lNumber);
+    EXPECT_EQ(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_SCANNING_INSTRUMENT));
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(ScanningInstrumentTest, WithoutTheScanningServiceTheRunBuffersPointByPointAndStoresEachProfile)
 {
     SBL::SimulatedScanningServiceC::Instance().SetPresent(false);

@@ -383,6 +383,9 @@ TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWay
     EXPECT_DOUBLE_EQ(Item(MVI_ActMeasCant).GetDbl(), 0.012);
     EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), std::asin(0.012 / (1.437 + HEAD)));
     EXPECT_FALSE(Model().GetChainage(CV::MVI_ActSta).IsValid()) << "seven fields: no distance";
+    Send("RS232", Tracktelo("$;A;OK;0.011;1.438;"));
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasGauge).GetDbl(), 1.438) << "seven fields: the third is not read";
+    EXPECT_FALSE(Model().GetChainage(CV::MVI_ActSta).IsValid());
     for (const int nDirection : {0, 1})
     {
         SCOPED_TRACE(nDirection);
@@ -397,7 +400,7 @@ TEST_F(GaugeConnectorTest, TrackteloLinesPassTheirCheckAndMoveTheChainageBothWay
     strWrongCheck[strWrongCheck.size() - 4] ^= 1;
     for (const std::string& strBad :
          {strWrongCheck, Tracktelo("$;B;0;0.02;1.44;"), Tracktelo("$;A;0;x;1.44;"), Tracktelo("$;A;0;0.02;;"),
-          Tracktelo("$;A;0;0.02;1.44mm;")})
+          Tracktelo("$;A;0;0.02;1.44mm;"), Tracktelo("$;A;x;0.02;1.44;0;")})
     {
         SCOPED_TRACE(strBad);
         Send("RS232", strBad);

@@ -97,8 +97,12 @@ bool TrackteloConectorC::LoadReflectorPosition()
     double dPosition = 0.0;
     double dCant = 0.0;
     double dGauge = 0.0;
+    // Only an eight-field reply carries the position in its third field; a seven-field one may
+    // hold anything there, and its cant and gauge are taken all the same. The cant and the
+    // gauge must be whole numbers: read from their start, a text would pass on as a measured
+    // 0 that the rule methods show and store.
     const bool bAccepted = (nFields == 7 || nFields == 8) && aField[0][0] == '$' && aField[1][0] == 'A' &&
-                           CheckXorChecksum(strMsg) && ReadNumber(aField[2], dPosition) &&
+                           CheckXorChecksum(strMsg) && (nFields == 7 || ReadNumber(aField[2], dPosition)) &&
                            ReadNumber(aField[3], dCant) && ReadNumber(aField[4], dGauge);
     if (!bAccepted) [[unlikely]]
     {

@@ -33,8 +33,14 @@ bool ComputeAnglesToPoint(double& dHz, double& dV, const KRT::ValueC& oEast, con
     double dUp = 0.0;
     if (oHeight.IsValid())
     {
-        dUp = (oHeight.GetDbl() + CV::TpsInformationC::Instance()->GetReflectorHeight()) -
-              (oStation.GetZ() + CV::TpsInformationC::Instance()->GetInstrumentHeight());
+        // A station or a reflector without height leaves the difference unknown, as a target
+        // without height does: the telescope then looks level instead of straight up or down.
+        const double dReflector = CV::TpsInformationC::Instance()->GetReflectorHeight();
+        const double dInstrument = CV::TpsInformationC::Instance()->GetInstrumentHeight();
+        if (!GMP::IsUndefined(oStation.GetZ()) && !GMP::IsUndefined(dReflector) && !GMP::IsUndefined(dInstrument))
+        {
+            dUp = (oHeight.GetDbl() + dReflector) - (oStation.GetZ() + dInstrument);
+        }
     }
     if (!std::isfinite(dUp) || dUp == 0.0)
     {

@@ -68,9 +68,14 @@ void ScannigKSControllerC::OnControllerActivated()
     // the scan is asked whether to stop.
     if (!StartScanning())
     {
-        ShowNoScan();
-        Close(GUI::EC_KEY_ESC);
+        EndWithoutScan();
     }
+}
+
+void ScannigKSControllerC::EndWithoutScan()
+{
+    ShowNoScan();
+    Close(GUI::EC_KEY_ESC);
 }
 
 bool ScannigKSControllerC::StartScanning()
@@ -167,15 +172,20 @@ void ScannigKSControllerC::OnApplicationEvent(long lEventId, long)
     }
     SBL::ScanningHelperI* poService = SBL::ScanningHelperI::Get();
     boost::shared_ptr<SBL::ScanResultC> spResult;
+    // A scan whose result cannot be read (the scanner switched off during it takes the result
+    // with it) or a run without its targets or configuration cannot go on: it ends as a scan
+    // that cannot start does, with the reason on the screen, instead of staying open with no
+    // scan running until the surveyor presses STOP or ESC.
     if (poService == nullptr || poService->GetScanResult(m_pScanRun->m_strScanName, spResult) == 0 || !spResult)
     {
-        UTL_ASSERT_TEXT("false");
+        EndWithoutScan();
         return;
     }
     const TunnelConfigModelC* poConfig = ActiveTunnelConfig();
     if (GetTargetList() == nullptr || poConfig == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        EndWithoutScan();
         return;
     }
     const short nMaxIterations = ReadShortItem(*poConfig, CV::RoadConfigModelC::MI_nAutoPositIterationsMax,
@@ -192,8 +202,7 @@ void ScannigKSControllerC::OnApplicationEvent(long lEventId, long)
     ++m_pScanRun->m_nPass;
     if (!StartScanning())
     {
-        ShowNoScan();
-        Close(GUI::EC_KEY_ESC);
+        EndWithoutScan();
     }
 }
 

@@ -64,6 +64,8 @@ public:
 
 private:
     static ScanModelC* GetScanModel();
+    // Says that the scan brought nothing and closes, so that the run asks whether to stop.
+    void EndWithoutScan();
 
     OBS::MemberCommandC<ScannigKSControllerC> m_oAppObserver;
     std::unique_ptr<InstrumentScanRunC> m_pScanRun;
