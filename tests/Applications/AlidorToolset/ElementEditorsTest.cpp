@@ -9,6 +9,7 @@
 #include "GUI/TabbedDialogC.h"
 
 #include <algorithm>
+#include <map>
 
 namespace AlidorTest
 {
@@ -388,6 +389,39 @@ TEST_F(ElementEditorsTest, ATransitionByItsEndChainageRunsToItsRadius)
             EXPECT_EQ(GMP::TransitionCurveC::ST_FullEntry, poTransition->GetSpiralSubType());
             EXPECT_EQ(StringC(10120, oCase.ulKindText), List().GetRowDataAt(1)->m_strElement);
         }
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
+}
+
+// A new transition after an arc of R 250 to the left leaves that radius: an exit spiral in the
+// arc's turn, its radius proposed on the input page and on the details page alike.
+TEST_F(ElementEditorsTest, ANewTransitionAfterAnArcProposesItsRadiusOnBothPages)
+{
+    for (const short nType : {TYPE_Clothoid, TYPE_Parabola3, TYPE_Bloss})
+    {
+        SCOPED_TRACE(nType);
+        Open();
+        AddArc(2, 250, 50);
+        NewElement(nType, 4);
+        auto* poDialog = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
+        ASSERT_NE(nullptr, poDialog);
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        for (const short nPage : {short(0), short(1)})
+        {
+            SCOPED_TRACE(nPage);
+            auto* poPage = dynamic_cast<GUI::StandardDialogC*>(poDialog->GetPage(nPage));
+            ASSERT_NE(nullptr, poPage);
+            std::map<std::string, std::string> mapLines;
+            for (size_t i = 0; i < poPage->GetCtrlCount(); ++i)
+            {
+                mapLines[poPage->GetCtrlAt(i)->GetLabel().ToUtf8()] = poPage->GetCtrlAt(i)->GetShownText().ToUtf8();
+            }
+            EXPECT_EQ("Exit", mapLines["Spiral type"]);
+            EXPECT_EQ("Left", mapLines["Turn"]);
+            EXPECT_EQ("250.000", mapLines["Radius"]);
+        }
+        Esc();
         GUI::AppManagerC::Instance().DeleteApplications();
         std::filesystem::remove(Folder() / "Plan1.xml");
     }
