@@ -394,32 +394,58 @@ TEST_F(ElementEditorsTest, ATransitionByItsEndChainageRunsToItsRadius)
     }
 }
 
-// A new transition after an arc of R 250 to the left leaves that radius: an exit spiral in the
-// arc's turn, its radius proposed on the input page and on the details page alike.
-TEST_F(ElementEditorsTest, ANewTransitionAfterAnArcProposesItsRadiusOnBothPages)
+// A new element after an arc of R 250 to the left is proposed as it goes on from the arc, on
+// its input page and on its details page alike: the arc's end azimuth and, but for a
+// straight, the arc's radius in its turn (a transition leaving it as an exit spiral).
+TEST_F(ElementEditorsTest, ANewElementAfterAnArcIsProposedOnBothPagesAlike)
 {
-    for (const short nType : {TYPE_Clothoid, TYPE_Parabola3, TYPE_Bloss})
+    struct CaseS
     {
-        SCOPED_TRACE(nType);
+        short nType;
+        short nMethod;
+        const char* pszAzimuth;
+        const char* pszRadius;
+        const char* pszSpiralType;
+    };
+    const CaseS aCases[] = {{TYPE_Straight, 1, "Azimuth", nullptr, nullptr},
+                            {TYPE_Curve, 4, "Start azimuth", "Radius", nullptr},
+                            {TYPE_Clothoid, 4, "Start azimuth", "Radius", "Exit"},
+                            {TYPE_Parabola3, 4, "Start azimuth", "Radius", "Exit"},
+                            {TYPE_Bloss, 4, "Start azimuth", "Radius", "Exit"},
+                            {TYPE_Bloss, 12, "Start azimuth", "Start radius", nullptr}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.nType) + " by method " + std::to_string(oCase.nMethod));
         Open();
         AddArc(2, 250, 50);
-        NewElement(nType, 4);
+        NewElement(oCase.nType, oCase.nMethod);
         auto* poDialog = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
         ASSERT_NE(nullptr, poDialog);
         Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        std::map<std::string, std::string> amapLines[2];
         for (const short nPage : {short(0), short(1)})
         {
-            SCOPED_TRACE(nPage);
             auto* poPage = dynamic_cast<GUI::StandardDialogC*>(poDialog->GetPage(nPage));
             ASSERT_NE(nullptr, poPage);
-            std::map<std::string, std::string> mapLines;
             for (size_t i = 0; i < poPage->GetCtrlCount(); ++i)
             {
-                mapLines[poPage->GetCtrlAt(i)->GetLabel().ToUtf8()] = poPage->GetCtrlAt(i)->GetShownText().ToUtf8();
+                amapLines[nPage][poPage->GetCtrlAt(i)->GetLabel().ToUtf8()] =
+                    poPage->GetCtrlAt(i)->GetShownText().ToUtf8();
             }
-            EXPECT_EQ("Exit", mapLines["Spiral type"]);
-            EXPECT_EQ("Left", mapLines["Turn"]);
-            EXPECT_EQ("250.000", mapLines["Radius"]);
+        }
+        for (const auto& mapLines : amapLines)
+        {
+            EXPECT_FALSE(mapLines.at(oCase.pszAzimuth).empty());
+            EXPECT_EQ(amapLines[0].at(oCase.pszAzimuth), mapLines.at(oCase.pszAzimuth));
+            if (oCase.pszRadius != nullptr)
+            {
+                EXPECT_EQ("250.000", mapLines.at(oCase.pszRadius));
+                EXPECT_EQ("Left", mapLines.at("Turn"));
+            }
+            if (oCase.pszSpiralType != nullptr)
+            {
+                EXPECT_EQ(oCase.pszSpiralType, mapLines.at("Spiral type"));
+            }
         }
         Esc();
         GUI::AppManagerC::Instance().DeleteApplications();

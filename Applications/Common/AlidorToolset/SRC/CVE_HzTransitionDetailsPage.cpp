@@ -4,7 +4,6 @@
 #include "CVE_EditorModel.h"
 #include "CVE_SegmentListIterator.h"
 #include "GMP/TransitionCurveC.h"
-#include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "MAT/Angle.h"
@@ -70,7 +69,7 @@ void HzTransitionDetailsPageC::ShowProposedShape(const CVEditorModelC& oModel, b
 {
     double dRadius = 0.0;
     bool bClockwise = true;
-    if (!oModel.GetPreviousSegmentRadius(dRadius, bClockwise) || dRadius == 0.0 || GMP::IsUndefined(dRadius))
+    if (!oModel.GetPreviousSegmentRadius(dRadius, bClockwise))
     {
         SetChoice(oLines.pSpiralType, SPIRAL_Entry);
         return;
