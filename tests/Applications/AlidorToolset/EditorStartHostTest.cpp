@@ -128,23 +128,27 @@ TEST_F(DesignFileTest, TheStartPointMeasuredWithTheReceiverIsThePointTheSurveySt
 
 namespace AlidorTest
 {
-// A new design's menu names its help. An arc of R 240 over 2000 m, longer than its circle, is
-// refused with the text that says what to change; the profile's start point and the
-// elevation at a chainage set their value lines apart by a rule.
+// The file selection, the new design's page and the menu name their help. An arc of R 240
+// over 2000 m, longer than its circle, and a straight ending on its start are refused with
+// texts that say what to change; the profile's start point and the elevation at a chainage
+// set their value lines apart by a rule.
 TEST_F(DesignFileTest, TheMenuNamesItsHelpAndAnElementsRefusalSaysWhatToChange)
 {
     const std::string strKeys = (m_oRoot / "pages.keys").string();
-    std::ofstream(strKeys) << "SELECT 1\nF1\nTEXT Edit1\nDOWN\nDOWN\nDOWN\nDOWN\nSELECT 1\nDOWN\nSELECT 1\nF1\n"
+    std::ofstream(strKeys) << "SELECT 2\nF1\nESC\nSELECT 1\nF1\nTEXT Edit1\nDOWN\nDOWN\nDOWN\nDOWN\nSELECT 1\nDOWN\nSELECT 1\nF1\n"
                               "SELECT 1\nENTER\nF2\nSELECT 9\nDOWN\nSELECT 4\nF1\nDOWN\nSELECT 1\nDOWN\nTEXT 240\n"
-                              "DOWN\nTEXT 2000\nF1\nF6\nESC\nF6\nESC\nESC\n"
+                              "DOWN\nTEXT 2000\nF1\nF6\nESC\nF6\nESC\n"
+                              "F2\nSELECT 8\nDOWN\nSELECT 3\nF1\nTEXT 0\nDOWN\nTEXT 0\nF1\nF6\nESC\nF6\nESC\nESC\n"
                               "SELECT 2\nENTER\nF3\nESC\nF2\nSELECT 8\nDOWN\nSELECT 3\nF1\nTEXT 150\nDOWN\nTEXT 2\n"
                               "RIGHT\nF4\nF1\nESC\nF6\nESC\nESC\nSHIFT F6\n";
     const std::string strShown =
         RunEditor((m_oRoot / "host").string(), strKeys, (m_oRoot / "pages.txt").string());
     for (const char* pszShown :
-         {"| Alignment editor   (dialog 1, help 387.0)",
+         {"| Open a design file   (dialog 1, help 384.0)", "| New design   (dialog 1, help 383.0)",
+          "| Alignment editor   (dialog 1, help 387.0)",
           "message box 0/6173: A curve cannot be built from its values: check its radius against its length, its "
           "points or its grades.",
+          "message box 0/6171: A straight needs a length: give it an end apart from its start.",
           "| Vertical start point   (dialog 1, help 395.0)\n| > [1] Elevation: 0.000\n|   ----\n"
           "|   [2] Start chainage: 0.000\n",
           "| Elevation at chainage   (dialog 1)\n| > [1] Station: 0.000\n|   ----\n|   [2] Elevation: 0.000",
