@@ -100,6 +100,18 @@ TEST_F(AssignmentsTest, NewAssignmentsGoInChainageOrderAndAreWritten)
     OpenAssignments();
     EXPECT_FALSE(HasKey(2));
     EXPECT_FALSE(HasKey(4));
+    // The editor's station and template lines, a rule between them.
+    F(1);
+    std::vector<std::string> vecKinds;
+    for (size_t i = 0; i < EditorPage().GetCtrlCount(); ++i)
+    {
+        vecKinds.emplace_back(EditorPage().GetCtrlAt(i)->GetKind());
+    }
+    EXPECT_EQ(3u, vecKinds.size());
+    EXPECT_EQ(General::CTRL_Station, EditorPage().GetCtrlAt(0)->GetId());
+    EXPECT_EQ("separator", vecKinds.at(1));
+    EXPECT_EQ(General::CTRL_Template, EditorPage().GetCtrlAt(2)->GetId());
+    Esc();
     Assign(L"1200", 0);
     Assign(L"1150", 1);
     EXPECT_FALSE(EditorOpen());

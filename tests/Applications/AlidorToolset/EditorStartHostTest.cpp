@@ -28,10 +28,19 @@ TEST_F(DesignFileTest, TheEditorStartsOnItsTasksAndKeepsTheChosenOne)
     const std::string strData = (m_oRoot / "host").string();
     const std::string strFirst = RunEditor(strData, FIELD_SOURCE_DIR "/tests/Applications/AlidorToolset/editor-start.keys",
                                            (m_oRoot / "first.txt").string());
+    // The task page and the configuration's two pages name their help; the pages set their
+    // groups of lines apart by empty lines.
     for (const char* pszShown :
          {"> [2] (1) New design: (*)", "message box 3/6167: Create the new design first",
-          "| > [1] Check the horizontal alignment: [x]", "|   [2] Tolerance Hz: 0.0031",
-          "[2] Tolerance Hz: 0.0031  (disabled)", "tabs: Quality [Advanced]", "exit code: -1   (assertions: 0"})
+          "| Alignment editor   (dialog 1, help 382.0)",
+          "| Alignment editor   (dialog 1, help 388.0)\n| tabs: [Quality] Advanced\n"
+          "| > [1] Check the horizontal alignment: [x]\n|   [2] Tolerance Hz: 0.0031\n|\n"
+          "|   [3] Check the vertical alignment: [x]\n|   [4] Tolerance V: 0.0031\n|\n|\n"
+          "|   [5] Confirm the end point of an element: [x]\n",
+          "[2] Tolerance Hz: 0.0031  (disabled)",
+          "| Alignment editor   (dialog 1, help 389.0)\n| tabs: Quality [Advanced]\n",
+          "|       entries: *1=Parameter 2=Radius\n|\n|   [2] PVI design: [ ]\n|\n|   [3] PI design: [ ]\n",
+          "exit code: -1   (assertions: 0"})
     {
         EXPECT_NE(std::string::npos, strFirst.find(pszShown)) << pszShown << "\n" << strFirst;
     }
@@ -114,5 +123,38 @@ TEST_F(DesignFileTest, TheStartPointMeasuredWithTheReceiverIsThePointTheSurveySt
         EXPECT_NE(std::string::npos, strScreens.find(pszShown, nBack)) << pszShown << "\n" << strScreens.substr(nBack);
     }
     EXPECT_NE(std::string::npos, strScreens.find("exit code: 3   (assertions: 0")) << strScreens;
+}
+} // namespace AlidorTest
+
+namespace AlidorTest
+{
+// The file selection, the new design's page and the menu name their help. An arc of R 240
+// over 2000 m, longer than its circle, and a straight ending on its start are refused with
+// texts that say what to change; the profile's start point and the elevation at a chainage
+// set their value lines apart by a rule.
+TEST_F(DesignFileTest, TheMenuNamesItsHelpAndAnElementsRefusalSaysWhatToChange)
+{
+    const std::string strKeys = (m_oRoot / "pages.keys").string();
+    std::ofstream(strKeys) << "SELECT 2\nF1\nESC\nSELECT 1\nF1\nTEXT Edit1\nDOWN\nDOWN\nDOWN\nDOWN\nSELECT 1\nDOWN\nSELECT 1\nF1\n"
+                              "SELECT 1\nENTER\nF2\nSELECT 9\nDOWN\nSELECT 4\nF1\nDOWN\nSELECT 1\nDOWN\nTEXT 240\n"
+                              "DOWN\nTEXT 2000\nF1\nF6\nESC\nF6\nESC\n"
+                              "F2\nSELECT 8\nDOWN\nSELECT 3\nF1\nTEXT 0\nDOWN\nTEXT 0\nF1\nF6\nESC\nF6\nESC\nESC\n"
+                              "SELECT 2\nENTER\nF3\nESC\nF2\nSELECT 8\nDOWN\nSELECT 3\nF1\nTEXT 150\nDOWN\nTEXT 2\n"
+                              "RIGHT\nF4\nF1\nESC\nF6\nESC\nESC\nSHIFT F6\n";
+    const std::string strShown =
+        RunEditor((m_oRoot / "host").string(), strKeys, (m_oRoot / "pages.txt").string());
+    for (const char* pszShown :
+         {"| Open a design file   (dialog 1, help 384.0)", "| New design   (dialog 1, help 383.0)",
+          "| Alignment editor   (dialog 1, help 387.0)",
+          "message box 0/6173: A curve cannot be built from its values: check its radius against its length, its "
+          "points or its grades.",
+          "message box 0/6171: A straight needs a length: give it an end apart from its start.",
+          "| Vertical start point   (dialog 1, help 395.0)\n| > [1] Elevation: 0.000\n|   ----\n"
+          "|   [2] Start chainage: 0.000\n",
+          "| Elevation at chainage   (dialog 1)\n| > [1] Station: 0.000\n|   ----\n|   [2] Elevation: 0.000",
+          "exit code: 3   (assertions: 0"})
+    {
+        EXPECT_NE(std::string::npos, strShown.find(pszShown)) << pszShown << "\n" << strShown;
+    }
 }
 } // namespace AlidorTest

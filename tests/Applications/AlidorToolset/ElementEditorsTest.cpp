@@ -9,6 +9,7 @@
 #include "GUI/TabbedDialogC.h"
 
 #include <algorithm>
+#include <map>
 
 namespace AlidorTest
 {
@@ -388,6 +389,65 @@ TEST_F(ElementEditorsTest, ATransitionByItsEndChainageRunsToItsRadius)
             EXPECT_EQ(GMP::TransitionCurveC::ST_FullEntry, poTransition->GetSpiralSubType());
             EXPECT_EQ(StringC(10120, oCase.ulKindText), List().GetRowDataAt(1)->m_strElement);
         }
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
+}
+
+// A new element after an arc of R 250 to the left is proposed as it goes on from the arc, on
+// its input page and on its details page alike: the arc's end azimuth and, but for a
+// straight, the arc's radius in its turn (a transition leaving it as an exit spiral).
+TEST_F(ElementEditorsTest, ANewElementAfterAnArcIsProposedOnBothPagesAlike)
+{
+    struct CaseS
+    {
+        short nType;
+        short nMethod;
+        const char* pszAzimuth;
+        const char* pszRadius;
+        const char* pszSpiralType;
+    };
+    const CaseS aCases[] = {{TYPE_Straight, 1, "Azimuth", nullptr, nullptr},
+                            {TYPE_Curve, 4, "Start azimuth", "Radius", nullptr},
+                            {TYPE_Clothoid, 4, "Start azimuth", "Radius", "Exit"},
+                            {TYPE_Parabola3, 4, "Start azimuth", "Radius", "Exit"},
+                            {TYPE_Bloss, 4, "Start azimuth", "Radius", "Exit"},
+                            {TYPE_Bloss, 12, "Start azimuth", "Start radius", nullptr}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.nType) + " by method " + std::to_string(oCase.nMethod));
+        Open();
+        AddArc(2, 250, 50);
+        NewElement(oCase.nType, oCase.nMethod);
+        auto* poDialog = dynamic_cast<GUI::TabbedDialogC*>(Editor()->GetActiveDialog());
+        ASSERT_NE(nullptr, poDialog);
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        std::map<std::string, std::string> amapLines[2];
+        for (const short nPage : {short(0), short(1)})
+        {
+            auto* poPage = dynamic_cast<GUI::StandardDialogC*>(poDialog->GetPage(nPage));
+            ASSERT_NE(nullptr, poPage);
+            for (size_t i = 0; i < poPage->GetCtrlCount(); ++i)
+            {
+                amapLines[nPage][poPage->GetCtrlAt(i)->GetLabel().ToUtf8()] =
+                    poPage->GetCtrlAt(i)->GetShownText().ToUtf8();
+            }
+        }
+        for (const auto& mapLines : amapLines)
+        {
+            EXPECT_FALSE(mapLines.at(oCase.pszAzimuth).empty());
+            EXPECT_EQ(amapLines[0].at(oCase.pszAzimuth), mapLines.at(oCase.pszAzimuth));
+            if (oCase.pszRadius != nullptr)
+            {
+                EXPECT_EQ("250.000", mapLines.at(oCase.pszRadius));
+                EXPECT_EQ("Left", mapLines.at("Turn"));
+            }
+            if (oCase.pszSpiralType != nullptr)
+            {
+                EXPECT_EQ(oCase.pszSpiralType, mapLines.at("Spiral type"));
+            }
+        }
+        Esc();
         GUI::AppManagerC::Instance().DeleteApplications();
         std::filesystem::remove(Folder() / "Plan1.xml");
     }

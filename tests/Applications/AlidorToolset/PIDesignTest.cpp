@@ -216,6 +216,8 @@ TEST_F(PIDesignTest, TheFirstPIMovesTheListAndTheStartChainageMovesTheProfile)
 {
     OpenPIList(true);
     const double dEnd = PIList().GetPIRowAt(2)->m_dEasting;
+    // A curve stored last: the start row, stored, is the type a new PI is offered next.
+    Model().GetConfigModel()->m_nPIChoice = CVE::PIE_Curve;
     F(2);
     EXPECT_EQ((std::vector<long>{Row::CTRL_Chainage, Row::CTRL_Easting, Row::CTRL_Northing}), Lines());
     Type(L"520");
@@ -225,6 +227,7 @@ TEST_F(PIDesignTest, TheFirstPIMovesTheListAndTheStartChainageMovesTheProfile)
     F(0);
     EXPECT_EQ((std::vector<long>{6161}), m_vecMessages);
     EXPECT_DOUBLE_EQ(dEnd + 0.5, PIList().GetPIRowAt(2)->m_dEasting);
+    EXPECT_EQ(CVE::PIE_None, Model().GetConfigModel()->m_nPIChoice);
     F(0);
     F(0);
     EXPECT_EQ(App::CTL_Menu, Active());

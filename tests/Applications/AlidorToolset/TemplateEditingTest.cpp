@@ -131,6 +131,11 @@ protected:
 TEST_F(TemplateEditingTest, TheNameMustDifferFromTheOtherTemplates)
 {
     EditTemplate();
+    // An empty line sets the name apart from the reference height.
+    ASSERT_EQ(4u, GeneralPage().GetCtrlCount());
+    EXPECT_EQ(General::CTRL_Name, GeneralPage().GetCtrlAt(0)->GetId());
+    EXPECT_STREQ("gap", GeneralPage().GetCtrlAt(1)->GetKind());
+    EXPECT_EQ(General::CTRL_UseRefHeight, GeneralPage().GetCtrlAt(2)->GetId());
     F(0);
     EXPECT_FALSE(IsOpen()) << "its own name is kept";
     EXPECT_EQ("Road", Copy().m_strName.ToUtf8());

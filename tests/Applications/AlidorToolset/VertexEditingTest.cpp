@@ -202,6 +202,15 @@ TEST_F(VertexEditingTest, MethodsOfferedAndTheirFallBacks)
         EXPECT_EQ(oCase.vecOffered, Offered());
         EXPECT_EQ(oCase.nUsed, Model().GetConfigModel()->m_nVertexInput);
         EXPECT_EQ(oCase.bRefHeight, Input().HasHeightLine());
+        // An empty line sets the method apart from the layer it belongs to.
+        for (size_t i = 1; i < Input().GetCtrlCount(); ++i)
+        {
+            if (Input().GetCtrlAt(i)->GetId() == Page::CTRL_Method)
+            {
+                EXPECT_STREQ("gap", Input().GetCtrlAt(i - 1)->GetKind());
+                EXPECT_EQ(Page::CTRL_Layer, Input().GetCtrlAt(i - 2)->GetId());
+            }
+        }
         if (oCase.nRow == 1)
         {
             // The centre-line vertex keeps its offset.

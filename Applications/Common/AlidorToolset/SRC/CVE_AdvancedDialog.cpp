@@ -13,6 +13,7 @@ namespace
 {
 constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
 constexpr unsigned short LINE_WIDTH = 320;
+constexpr unsigned short LINE_SPACE = 16;
 constexpr long HELP_ID = 389;
 constexpr unsigned long TOK_VtInput = 312;
 constexpr unsigned long TOK_VtInputChoices[2] = {318, 319};
@@ -27,7 +28,7 @@ GUI::ComboBoxDynCtrlC* ChoiceOf(GUI::ComboLineCtrlC* poLine)
 
 AdvancedDialogC::AdvancedDialogC(ConfigModelC* poConfig)
 {
-    SetDialogNumber(HELP_ID);
+    SetHelpId(HELP_ID);
     m_pVtInput = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBoxDyn, CTRL_VtInput);
     auto* poBox = new GUI::ComboBoxDynCtrlC();
     for (short n = 0; n < 2; ++n)
@@ -40,10 +41,10 @@ AdvancedDialogC::AdvancedDialogC(ConfigModelC* poConfig)
     }
     m_pVtInput->SetLabel(StringC(APPL_TYPE, TOK_VtInput));
     AddCtrl(m_pVtInput);
-    AddSpacer();
+    InsertEmptyLine(LINE_SPACE);
     m_pVtPIDesign = new GUI::CheckBoxCtrlC(CTRL_VtPIDesign, LINE_WIDTH, StringC(APPL_TYPE, TOK_VtPIDesign));
     AddCtrl(m_pVtPIDesign);
-    AddSpacer();
+    InsertEmptyLine(LINE_SPACE);
     m_pHzPIDesign = new GUI::CheckBoxCtrlC(CTRL_HzPIDesign, LINE_WIDTH, StringC(APPL_TYPE, TOK_HzPIDesign));
     AddCtrl(m_pHzPIDesign);
     SetModel(poConfig);

@@ -57,6 +57,7 @@ ChainageAndElevationDialogC::ChainageAndElevationDialogC(CVEditorModelC* poModel
     m_pChainage = new ChainageComboLineC(poModel, nullptr, CTRL_Chainage);
     m_pChainage->SetLabel(EDITOR_TEXTS, TOK_Chainage);
     AddCtrl(m_pChainage);
+    AddSpacer();
     m_pElevation = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Distance, CTRL_Elevation);
     m_pElevation->SetLabel(EDITOR_TEXTS, TOK_Elevation);
     m_pElevation->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);

@@ -107,7 +107,8 @@ public:
 
     // The element before the one being edited (the current row of the element list names
     // the element edited): its direction at its end, and its radius there with the sense of
-    // rotation (false for a straight or a parabola). Nothing on the list's start row.
+    // rotation (false for a straight or a parabola, and where a transition ends straight).
+    // Nothing on the list's start row.
     double GetPreviousSegmentDirection() const;
     bool GetPreviousSegmentRadius(double& dRadius, bool& bClockwise) const;
     // The edited element's end point, asked about when the configuration says so; false when

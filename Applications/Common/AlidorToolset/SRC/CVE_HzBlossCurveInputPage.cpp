@@ -3,7 +3,6 @@
 #include "CTT/Compare.h"
 #include "CVE_ChainageComboLine.h"
 #include "GMP/TransitionCurveC.h"
-#include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "MAT/Angle.h"
@@ -90,7 +89,7 @@ void HzBlossCurveInputPageC::UpdateCtrls()
     {
         double dRadius = 0.0;
         bool bClockwise = true;
-        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise) && dRadius != 0.0 && !GMP::IsUndefined(dRadius))
+        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise))
         {
             SetValue(m_pStartRadius, std::fabs(dRadius));
             SetChoice(m_pTurn, bClockwise ? TURN_Right : TURN_Left);

@@ -154,7 +154,7 @@ void HzCurveInputPageC::UpdateCtrls()
         Clear(m_pEndChainage);
         double dRadius = 0.0;
         bool bClockwise = true;
-        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise) && dRadius != 0.0)
+        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise))
         {
             SetValue(m_pRadius, std::fabs(dRadius));
             SetChoice(m_pTurn, bClockwise ? TURN_Right : TURN_Left);

@@ -160,6 +160,19 @@ void HzDetailsPageC::ShowArc(const GMP::SegmentC& oElement)
     SetValue(m_pCentreNorthing, poArc->GetCenter().GetY());
 }
 
+void HzDetailsPageC::ShowProposal(const CVEditorModelC& oModel)
+{
+    SetValue(m_pStartAzimuth, oModel.GetPreviousSegmentDirection());
+    double dRadius = 0.0;
+    bool bClockwise = true;
+    if (m_eKind == KIND_Straight || !oModel.GetPreviousSegmentRadius(dRadius, bClockwise))
+    {
+        return;
+    }
+    SetChoice(m_pTurn, bClockwise ? TURN_Right : TURN_Left);
+    SetValue(m_eKind == KIND_Arc ? m_pRadius : m_pStartRadius, std::fabs(dRadius));
+}
+
 void HzDetailsPageC::ShowBlossCurve(const GMP::SegmentC& oElement)
 {
     const auto* poCurve = dynamic_cast<const GMP::TransitionCurveC*>(&oElement);
@@ -216,6 +229,10 @@ void HzDetailsPageC::UpdateCtrls()
         {
             ShowBlossCurve(*poCopy);
         }
+    }
+    else
+    {
+        ShowProposal(*poModel);
     }
     ElementPageAbstractC::UpdateCtrls();
 }

@@ -32,6 +32,9 @@ private:
     void LayOut();
     void ShowArc(const GMP::SegmentC& oElement);
     void ShowBlossCurve(const GMP::SegmentC& oElement);
+    // A new element, still without geometry, as its input page proposes it: the direction the
+    // element before ends on and, after a curve, that curve's radius and turn.
+    void ShowProposal(const CVEditorModelC& oModel);
 
     ElementKindE m_eKind;
     GUI::ComboLineCtrlC* m_pStartEasting = nullptr;

@@ -4,7 +4,6 @@
 #include "CVE_EditorModel.h"
 #include "CVE_SegmentListIterator.h"
 #include "GMP/TransitionCurveC.h"
-#include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "MAT/Angle.h"
@@ -65,19 +64,19 @@ void HzTransitionDetailsPageC::ShowShape(const GMP::TransitionCurveC& oTransitio
     SetValue(oLines.pLength, dLength);
 }
 
-bool HzTransitionDetailsPageC::ProposedShape(const CVEditorModelC& oModel, ShapeS& oShape)
+void HzTransitionDetailsPageC::ShowProposedShape(const CVEditorModelC& oModel, bool bPartial,
+                                                 const ShapeLinesS& oLines)
 {
     double dRadius = 0.0;
     bool bClockwise = true;
-    if (!oModel.GetPreviousSegmentRadius(dRadius, bClockwise) || dRadius == 0.0 || GMP::IsUndefined(dRadius))
+    if (!oModel.GetPreviousSegmentRadius(dRadius, bClockwise))
     {
-        oShape.bEntering = true;
-        return false;
+        SetChoice(oLines.pSpiralType, SPIRAL_Entry);
+        return;
     }
-    oShape.bEntering = false;
-    oShape.bClockwise = bClockwise;
-    oShape.dRadius = std::fabs(dRadius);
-    return true;
+    SetChoice(oLines.pSpiralType, SPIRAL_Exit);
+    SetValue(bPartial ? oLines.pStartRadius : oLines.pRadius, std::fabs(dRadius));
+    SetChoice(oLines.pTurn, bClockwise ? TURN_Right : TURN_Left);
 }
 
 HzTransitionDetailsPageC::HzTransitionDetailsPageC(CVEditorModelC* poModel, bool bShowsParameter, bool bPartial)
@@ -166,13 +165,8 @@ void HzTransitionDetailsPageC::UpdateCtrls()
     SetValue(m_pStartNorthing, poCopy->GetStartPoint().GetY());
     if (poCopy->IsEmpty())
     {
-        ShapeS oShape;
-        const bool bCurvedBefore = ProposedShape(*poModel, oShape);
-        SetChoice(m_pSpiralType, oShape.bEntering ? SPIRAL_Entry : SPIRAL_Exit);
-        if (bCurvedBefore)
-        {
-            SetChoice(m_pTurn, oShape.bClockwise ? TURN_Right : TURN_Left);
-        }
+        ShowProposedShape(*poModel, m_bPartialSpiral,
+                          {m_pTurn, m_pSpiralType, m_pRadius, m_pStartRadius, m_pEndRadius, m_pLength, m_pParameter});
         SetValue(m_pStartAzimuth, poModel->GetPreviousSegmentDirection());
         ElementPageAbstractC::UpdateCtrls();
         return;

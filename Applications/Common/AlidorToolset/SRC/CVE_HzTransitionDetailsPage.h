@@ -14,14 +14,6 @@ namespace CVE
 class HzTransitionDetailsPageC : public ElementPageAbstractC
 {
 public:
-    // What a new transition is proposed as: its turn, entering or leaving, and the radius it
-    // leaves.
-    struct ShapeS
-    {
-        bool bClockwise = true;
-        bool bEntering = true;
-        double dRadius = 0.0;
-    };
     // The lines of a page that a transition with geometry is shown in.
     struct ShapeLinesS
     {
@@ -36,9 +28,10 @@ public:
     // Its turn, spiral type and length, a full one's radius and parameter A, a partial one's
     // two radii.
     static void ShowShape(const GMP::TransitionCurveC& oTransition, const ShapeLinesS& oLines);
-    // A new transition leaves the radius (in the turn) that the element before ends on;
-    // false, entering, when that one ends straight.
-    static bool ProposedShape(const CVEditorModelC& oModel, ShapeS& oShape);
+    // A new transition leaves the radius, in the turn, that the element before ends on: an
+    // exit spiral of that radius, or a partial one starting on it; after a straight it
+    // enters, its radius and turn left to the user. Both pages propose the same.
+    static void ShowProposedShape(const CVEditorModelC& oModel, bool bPartial, const ShapeLinesS& oLines);
 
     // bShowsParameter: a clothoid's page, with its parameter A; bPartial: the lines of a
     // partial transition first, as its input page shows them.

@@ -183,14 +183,9 @@ void HzTransitionInputPageC::UpdateCtrls()
     ShowStartChainage();
     if (poCopy->IsEmpty())
     {
-        HzTransitionDetailsPageC::ShapeS oShape;
-        const bool bCurvedBefore = HzTransitionDetailsPageC::ProposedShape(*poModel, oShape);
-        SetChoice(m_pSpiralType, oShape.bEntering ? SPIRAL_Entry : SPIRAL_Exit);
-        if (bCurvedBefore)
-        {
-            SetValue(m_bPartialSpiral ? m_pStartRadius : m_pRadius, oShape.dRadius);
-            SetChoice(m_pTurn, oShape.bClockwise ? TURN_Right : TURN_Left);
-        }
+        HzTransitionDetailsPageC::ShowProposedShape(
+            *poModel, m_bPartialSpiral,
+            {m_pTurn, m_pSpiralType, m_pRadius, m_pStartRadius, m_pEndRadius, m_pLength, m_pParameter});
         SetValue(m_pAzimuth, poModel->GetPreviousSegmentDirection());
         HzInputPageC::UpdateCtrls();
         return;

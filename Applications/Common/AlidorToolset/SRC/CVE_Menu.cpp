@@ -19,7 +19,7 @@ constexpr int REF_CenterLine = 5;
 MenuC::MenuC()
 {
     SetTitle(StringC(EDITOR_TEXTS, TOK_Title));
-    SetDialogNumber(HELP_ID);
+    SetHelpId(HELP_ID);
 }
 
 bool MenuC::SetModel(GUI::ModelC* poModel)

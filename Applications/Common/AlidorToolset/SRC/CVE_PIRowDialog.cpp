@@ -422,10 +422,7 @@ void PIDialogC::StoreCtrls()
     oRow.m_eType = TypeOf(nChoice, nKind);
     if (oRow.m_eType == PIE_None)
     {
-        if (!m_bFirstRow)
-        {
-            poModel->GetConfigModel()->m_nPIChoice = PIE_None;
-        }
+        poModel->GetConfigModel()->m_nPIChoice = PIE_None;
         SetModified(false);
         ElementPageAbstractC::StoreCtrls();
         return;

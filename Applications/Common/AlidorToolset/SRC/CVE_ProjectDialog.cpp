@@ -109,7 +109,7 @@ CVEditorModelC* ProjectDialogC::GetCVEModel() const
 void ProjectDialogC::OnDialogCreated()
 {
     const CVEditorModelC* poModel = GetCVEModel();
-    SetDialogNumber(poModel != nullptr && poModel->m_bNewDesign ? CONTEXT_NewDesign : -1);
+    SetHelpId(poModel != nullptr && poModel->m_bNewDesign ? CONTEXT_NewDesign : -1);
 }
 
 StringC ProjectDialogC::LineText(long lId) const

@@ -12,6 +12,7 @@ namespace
 {
 constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
 constexpr unsigned short LINE_WIDTH = 320;
+constexpr unsigned short LINE_SPACE = 16;
 constexpr unsigned long TOK_Title = 125;
 constexpr long HELP_ID = 388;
 constexpr unsigned long TOK_HzCheck = 126;
@@ -58,17 +59,18 @@ GUI::ComboLineCtrlC* NewToleranceLine(long lId, unsigned long ulPromptTok)
 QualityDialogC::QualityDialogC(ConfigModelC* poConfig)
 {
     SetTitle(StringC(APPL_TYPE, TOK_Title));
-    SetDialogNumber(HELP_ID);
+    SetHelpId(HELP_ID);
     m_pHzCheck = new GUI::CheckBoxCtrlC(CTRL_HzCheck, LINE_WIDTH, StringC(APPL_TYPE, TOK_HzCheck));
     AddCtrl(m_pHzCheck);
     m_pHzTolerance = NewToleranceLine(CTRL_HzTolerance, TOK_HzTolerance);
     AddCtrl(m_pHzTolerance);
-    AddSpacer();
+    InsertEmptyLine(LINE_SPACE);
     m_pVtCheck = new GUI::CheckBoxCtrlC(CTRL_VtCheck, LINE_WIDTH, StringC(APPL_TYPE, TOK_VtCheck));
     AddCtrl(m_pVtCheck);
     m_pVtTolerance = NewToleranceLine(CTRL_VtTolerance, TOK_VtTolerance);
     AddCtrl(m_pVtTolerance);
-    AddSpacer();
+    InsertEmptyLine(LINE_SPACE);
+    InsertEmptyLine(LINE_SPACE);
     m_pConfirmEndPoint =
         new GUI::CheckBoxCtrlC(CTRL_ConfirmEndPoint, LINE_WIDTH, StringC(APPL_TYPE, TOK_ConfirmEndPoint));
     AddCtrl(m_pConfirmEndPoint);

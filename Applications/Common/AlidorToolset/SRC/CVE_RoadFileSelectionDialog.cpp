@@ -22,7 +22,7 @@ constexpr unsigned short LINE_SPACE = 16;
 RoadFileSelectionDialogC::RoadFileSelectionDialogC(CVEditorModelC* poModel)
 {
     SetTitle(StringC(EDITOR_TEXTS, TOK_Title));
-    SetDialogNumber(CONTEXT_NUMBER);
+    SetHelpId(CONTEXT_NUMBER);
     GUI::ModelHandlerC::SetModel(poModel);
     InsertEmptyLine(LINE_SPACE);
     m_poRoadFileCtrl = new RoadFileComboLineC(CTRL_RoadFile, poModel);

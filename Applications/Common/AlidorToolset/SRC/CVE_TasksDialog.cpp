@@ -21,7 +21,7 @@ constexpr unsigned long TOK_Tasks[3] = {325, 326, 327};
 TasksDialogC::TasksDialogC(CVEditorModelC* poModel)
 {
     SetTitle(StringC(APPL_TYPE, TOK_Title));
-    SetDialogNumber(HELP_ID);
+    SetHelpId(HELP_ID);
     GUI::ModelHandlerC::SetModel(poModel);
     m_pTextCtrl = new GUI::TextCtrlC(0, 0, LINE_WIDTH, StringC(APPL_TYPE, TOK_Text));
     m_pTextCtrl->SetId(1);

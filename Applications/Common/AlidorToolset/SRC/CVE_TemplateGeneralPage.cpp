@@ -28,6 +28,7 @@ constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr unsigned long TOK_KeepHeights = 276;
 constexpr unsigned short LINE_WIDTH = 320;
 constexpr long CHECK_Refused = 2;
+constexpr unsigned short LINE_SPACE = 16;
 // The reference-height display modes of a template without and with a reference height.
 constexpr short WITHOUT_REF_HEIGHT = 1;
 constexpr short WITH_REF_HEIGHT = 2;
@@ -43,9 +44,12 @@ TemplateGeneralPageC::TemplateGeneralPageC(CVEditorModelC* poModel)
     m_pUseRefHeight = new GUI::CheckBoxCtrlC(CTRL_UseRefHeight, LINE_WIDTH, StringC(EDITOR_TEXTS, TOK_UseRefHeight));
     m_pRefHeight = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Distance, CTRL_RefHeight);
     m_pRefHeight->SetLabel(EDITOR_TEXTS, TOK_RefHeight);
+    AddCtrl(m_pName);
+    InsertEmptyLine(LINE_SPACE);
+    AddCtrl(m_pUseRefHeight);
+    AddCtrl(m_pRefHeight);
     for (GUI::BaseCtrlC* poLine : std::initializer_list<GUI::BaseCtrlC*>{m_pName, m_pUseRefHeight, m_pRefHeight})
     {
-        AddCtrl(poLine);
         poLine->GetSubject().Attach(&m_oLineObserver);
     }
 }

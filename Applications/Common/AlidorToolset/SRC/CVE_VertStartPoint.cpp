@@ -36,7 +36,7 @@ VertStartPointDialogC::VertStartPointDialogC(CVEditorModelC* poModel) : StartPoi
     SetHelpId(HELP_ID);
     m_pElevation = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_Elevation, TOK_Elevation);
     m_pStartChainage = NewChainageLine(CTRL_Chainage, TOK_Chainage, nullptr);
-    PlaceLines({m_pElevation, m_pStartChainage});
+    PlaceLines({m_pElevation, NewEmptyLine(CTRL_Separator, 0), m_pStartChainage});
 }
 
 double VertStartPointDialogC::CurrentElevation() const

@@ -14,6 +14,7 @@ public:
     {
         CTRL_Elevation = 1,
         CTRL_Chainage = 2,
+        CTRL_Separator = 3,
     };
 
     explicit VertStartPointDialogC(CVEditorModelC* poModel);

@@ -24,6 +24,7 @@ public:
         CTRL_CLVOffset,
         CTRL_Height,
         CTRL_Method,
+        CTRL_MethodGap,
     };
 
     explicit VertexDetailsPageC(CVEditorModelC* poModel);

@@ -24,6 +24,7 @@ constexpr unsigned long TOK_FirstMethod = 258;
 constexpr long MSG_CrossesCentreLine = 6120;
 constexpr unsigned long TOK_CrossesCentreLine = 264;
 constexpr double ON_CENTRE_LINE = 0.0001;
+constexpr unsigned short LINE_SPACE = 16;
 } // namespace
 
 VertexInputPageC::VertexInputPageC(CVEditorModelC* poModel) : VertexDetailsPageC(poModel)
@@ -31,6 +32,7 @@ VertexInputPageC::VertexInputPageC(CVEditorModelC* poModel) : VertexDetailsPageC
     SetHelpId(401);
     std::vector<short> vecMethods = OfferedMethods();
     m_pMethod = NewLine(GUI::ComboLineCtrlC::IC_ComboBox, CTRL_Method, TOK_Method);
+    m_pMethodGap = NewEmptyLine(CTRL_MethodGap, LINE_SPACE);
     for (short nMethod : vecMethods)
     {
         m_pMethod->GetComboBoxInputCtrl()->AddItem(StringC(EDITOR_TEXTS, TOK_FirstMethod + nMethod - 1), nMethod);
@@ -117,6 +119,7 @@ void VertexInputPageC::LayOut()
     m_nShownMethod = Method();
     SetChoice(m_pMethod, m_nShownMethod);
     std::vector<GUI::BaseCtrlC*> vecLines = HeadLines();
+    vecLines.push_back(m_pMethodGap);
     vecLines.push_back(m_pMethod);
     const auto [poFirst, poSecond] = MethodLines(m_nShownMethod);
     for (GUI::ComboLineCtrlC* poLine : {poFirst, poSecond})

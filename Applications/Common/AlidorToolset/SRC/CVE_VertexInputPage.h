@@ -53,6 +53,7 @@ private:
     bool ComputeVertex(short nMethod);
 
     GUI::ComboLineCtrlC* m_pMethod = nullptr;
+    GUI::BaseCtrlC* m_pMethodGap = nullptr;
     short m_nShownMethod = 0;
     bool m_bStoreSucceeded = true;
     std::function<void()> m_fnMethodListener;

@@ -42,7 +42,7 @@ XSectionGeneralPageC::XSectionGeneralPageC(CVEditorModelC* poModel) : ElementPag
     m_pTemplate = new TemplateComboLineC(CTRL_Template, poModel);
     m_pTemplate->SetLabel(EDITOR_TEXTS, TOK_Template);
     AdoptLine(m_pTemplate);
-    PlaceLines({m_pStartChainage, m_pTemplate});
+    PlaceLines({m_pStartChainage, NewEmptyLine(CTRL_Separator, 0), m_pTemplate});
 }
 
 void XSectionGeneralPageC::UpdateCtrls()

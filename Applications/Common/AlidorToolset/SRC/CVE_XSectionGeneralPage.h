@@ -16,6 +16,7 @@ public:
     {
         CTRL_Station = 1,
         CTRL_Template,
+        CTRL_Separator,
     };
 
     explicit XSectionGeneralPageC(CVEditorModelC* poModel);

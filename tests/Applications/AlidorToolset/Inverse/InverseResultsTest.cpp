@@ -118,11 +118,14 @@ TEST_F(InverseResultsTest, TheListReadsTheResultsBackWithoutThoseOfRemovedPoints
     ASSERT_TRUE(StoreInverse({L"E", 3, 1.0, 1.0, 1.0}, {L"F", 3, 1.0, 1.0, 4.0}));
     ASSERT_TRUE(StoreInverse({L"G", 3, 0.0, 0.0, 1.0}, {L"H", 3, 1.0, 0.0, 1.0}));
     Remove(m_oModel.m_refTpTo);
+    // A removed From point leaves its inverse listed, under its own id, and found by it.
+    ASSERT_TRUE(StoreInverse({L"I", 3, 0.0, 0.0, 1.0}, {L"J", 3, 0.0, 2.0, 1.0}));
+    Remove(m_oModel.m_refTpFrom);
 
     auto* poList = new LastInverseModelC();
     poList->AddRef();
     CVE_COG::PointResultIteratorC oIterator(poList);
-    ASSERT_EQ(3, oIterator.GetItemCount());
+    ASSERT_EQ(4, oIterator.GetItemCount());
     const auto& vecRows = poList->GetRows();
     EXPECT_EQ(StringC(L"A"), vecRows[0].strPointFrom);
     EXPECT_EQ(StringC(L"B"), vecRows[0].strPointTo);
@@ -136,10 +139,14 @@ TEST_F(InverseResultsTest, TheListReadsTheResultsBackWithoutThoseOfRemovedPoints
     EXPECT_TRUE(vecRows[2].bNoDirection);
     EXPECT_DOUBLE_EQ(std::numbers::pi / 2.0, vecRows[2].dGrade);
     EXPECT_GT(vecRows[2].dCreationTime, 0.0);
+    EXPECT_EQ(StringC(L"I"), vecRows[3].strPointFrom);
+    EXPECT_EQ(StringC(L"J"), vecRows[3].strPointTo);
+    EXPECT_TRUE(oIterator.SearchName(StringC(L"I"), false));
+    EXPECT_EQ(3u, poList->GetCurrentIndex());
 
     // A second reading starts afresh.
     CVE_COG::PointResultIteratorC oAgain(poList);
-    EXPECT_EQ(3, oAgain.GetItemCount());
+    EXPECT_EQ(4, oAgain.GetItemCount());
     poList->Release();
 }
 

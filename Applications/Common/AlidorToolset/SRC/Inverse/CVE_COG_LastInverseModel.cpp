@@ -17,15 +17,17 @@ namespace
 {
 constexpr const char* LINK_PointTo = "PointTo";
 
-// The id of a point still in the job; false for a point removed or gone.
-bool PointId(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, StringC& strId)
+// The id of a point of the job, whatever its state: the From point of a stored inverse keeps
+// its id in the list when it has been removed since. False for a point that is not there.
+bool PointId(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, StringC& strId, bool& bRemoved)
 {
     ODM::DbPointS oStored;
-    if (oPoint.IsNull() || !oJob.LoadPoint(oPoint, oStored) || (oStored.m_ulFlags & ODM::PF_Removed) != 0)
+    if (oPoint.IsNull() || !oJob.LoadPoint(oPoint, oStored))
     {
         return false;
     }
     strId = oStored.m_strId;
+    bRemoved = (oStored.m_ulFlags & ODM::PF_Removed) != 0;
     return true;
 }
 
@@ -38,7 +40,8 @@ InverseResultRowC ReadRow(ODM::DbDatabaseC& oJob, const ODM::DbGenericResultC& o
     oRow.bNoDirection = oResult.IsWithoutBearing();
     oRow.bPositionValid = oResult.HasHorizDist();
     oRow.bHeightValid = oResult.HasDiffHeight();
-    PointId(oJob, oResult.GetPoint1(), oRow.strPointFrom);
+    bool bFromRemoved = false;
+    PointId(oJob, oResult.GetPoint1(), oRow.strPointFrom, bFromRemoved);
     oRow.strPointTo = strTo;
     oRow.dBearing = oResult.GetBearing();
     oRow.dHorizDist = oResult.GetHorizDist();
@@ -67,8 +70,10 @@ void LastInverseModelC::ReadStoredResults()
             {
                 for (const ODM::DbGenericResultC& oRecord : poJob->ListLinks(oApplication, LINK_PointTo))
                 {
+                    // Only the To point's removal leaves the inverse out.
                     StringC strTo;
-                    if (PointId(*poJob, oRecord.GetPointRef(), strTo))
+                    bool bToRemoved = false;
+                    if (PointId(*poJob, oRecord.GetPointRef(), strTo, bToRemoved) && !bToRemoved)
                     {
                         m_vecRows.push_back(ReadRow(*poJob, oRecord, strTo));
                     }
