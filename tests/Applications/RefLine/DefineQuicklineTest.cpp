@@ -10,6 +10,7 @@
 #include "ABL/DataManagementControllerC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/JobComboBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/StoredObjectManagement.h"
 #include "GMP/PolycurveC.h"
 #include "GTK_ReferenceGeometry.h"
@@ -219,6 +220,15 @@ TEST_F(DefineQuicklineTest, ALineThatCannotBeMadeIsSaidAndNothingStored)
         EXPECT_EQ(App::CTL_DEFINE_QUICKLINE, ActiveId());
     }
     GUI::SetDistanceUnit(eUnit);
+    EXPECT_TRUE(m_poJob->FindFeatures().empty());
+    // A job that refuses the line is told by its box; the step stays for another try.
+    m_vecBoxes.clear();
+    Choose(oA, Point(L"B", 30.0, 40.0));
+    ODM::DbFaultC::FailAt("Commit");
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, m_vecBoxes);
+    EXPECT_EQ(App::CTL_DEFINE_QUICKLINE, ActiveId());
     EXPECT_TRUE(m_poJob->FindFeatures().empty());
 }
 

@@ -459,6 +459,42 @@ TEST_F(StakeResultsTest, APointMeasuredToTheLineShowsItsFootOnTheLineAsItsDesign
     }
     EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
 }
+
+// A record the job cannot read is reported (7777) and ends the page's update: each page
+// keeps what it showed, the measured position and the staked chainage and offset included.
+TEST_F(StakeResultsTest, ARecordTheJobCannotReadLeavesEachPageAsItWas)
+{
+    using G = SAO::SaoStakedResultsGeneralDialogC;
+    using D = SAO::SaoStakedResultsDetailsDialogC;
+    Open(StoreResult(MODE_SURVEY));
+    General().UpdateCtrls();
+    Coordinates().UpdateCtrls();
+    const struct
+    {
+        GUI::StandardDialogC& oPage;
+        std::vector<long> vecLines;
+    } aoPages[] = {{General(), {G::LINE_MeasChainage, G::LINE_MeasOffset}},
+                   {Coordinates(), {D::LINE_MeasNorth, D::LINE_MeasEast, D::LINE_DesignNorth, D::LINE_DesignEast,
+                                    D::LINE_DeltaNorth, D::LINE_DeltaEast}}};
+    for (const auto& oCase : aoPages)
+    {
+        std::vector<StringC> vecShown;
+        for (const long lLine : oCase.vecLines)
+        {
+            vecShown.push_back(Line(oCase.oPage, lLine)->GetShownText());
+            EXPECT_FALSE(vecShown.back().IsEmpty()) << lLine;
+        }
+        m_vecBoxes.clear();
+        ODM::DbFaultC::FailAt("GetField");
+        oCase.oPage.UpdateCtrls();
+        EXPECT_EQ(std::vector<long>{7777}, m_vecBoxes);
+        for (size_t n = 0; n < oCase.vecLines.size(); ++n)
+        {
+            EXPECT_EQ(vecShown[n], Line(oCase.oPage, oCase.vecLines[n])->GetShownText()) << oCase.vecLines[n];
+        }
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
 } // namespace
 
 namespace

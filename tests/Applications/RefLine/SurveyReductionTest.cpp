@@ -16,6 +16,8 @@
 #include "StakeJobFixture.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CurrentDtm.h"
+#include "ABLMap/DbDtmLayerC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
@@ -852,6 +854,43 @@ TEST_F(SurveyResultTest, ALineWithoutHeightsIsWrittenLevel)
     ODM::DbVariantC oGrade;
     ASSERT_TRUE(oSettings.GetField("_LineGrade", oGrade));
     EXPECT_EQ(0.0, oGrade.GetDouble());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// With the terrain model in use the survey's map shows the model the heights come from, not
+// every model of the DTM job; without a current model it shows them all.
+TEST_F(SurveyReductionTest, TheMapsTerrainLayerShowsTheCurrentModelOnly)
+{
+    ODM::DbDatabaseC oDtmJob(&m_oConnection);
+    oDtmJob.OpenJob(StringC(L"Ground"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DtmJob, &oDtmJob, oDtmJob.GetJobInfo(),
+                                           ABL::AppSystemInfoC::eLocalMemory);
+    m_poModel->SetDtmUsed(true);
+    m_poConfig->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+    for (const unsigned long ulCurrent : {0UL, 42UL})
+    {
+        SCOPED_TRACE(ulCurrent);
+        ABL::SetCurrentDtmObjectId(ulCurrent);
+        ControllerC oController;
+        oController.SetModel(m_poSurvey);
+        ASSERT_TRUE(oController.AddDialog(REF::SurveyControllerC::DLG_SURVEY,
+                                          new SurveyDialogC(10010, &oController, m_poSurvey, new ABL::MapDialogC())));
+        oController.Setup();
+        auto* poLayer =
+            dynamic_cast<ABL::DbDtmLayerC*>(oController.GetMapDialog()->GetLayer(REF::SurveyControllerC::LID_DTM));
+        ASSERT_NE(nullptr, poLayer);
+        EXPECT_EQ(ulCurrent != 0, poLayer->GetFeatureFilter()->IsActive());
+        if (ulCurrent != 0)
+        {
+            EXPECT_EQ(std::vector<unsigned long>{ulCurrent}, poLayer->GetFeatureFilter()->GetIds());
+        }
+        oController.RemoveController(REF::SurveyControllerC::CTL_CONFIG);
+        oController.RemoveDialog(REF::SurveyControllerC::DLG_SURVEY);
+        oController.SetModel(nullptr);
+    }
+    ABL::SetCurrentDtmObjectId(0);
+    m_poModel->SetDtmUsed(false);
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DtmJob);
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

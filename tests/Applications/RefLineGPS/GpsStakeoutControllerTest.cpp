@@ -27,6 +27,7 @@
 #include "ODM/DbStorageC.h"
 #include "SensorData/AntennaSetupC.h"
 #include "STO_DiffCheckController.h"
+#include "STO_StakeoutDialog.h"
 
 namespace
 {
@@ -237,6 +238,15 @@ TEST_F(GpsStakeoutControllerTest, TheReceiversDesignHeightLineGivesWayToTheLines
         EXPECT_EQ(Page()->GetCtrl(lHeightLine), static_cast<GUI::BaseCtrlC*>(Page()->GetDesignHeightCtrl()));
     }
     UTL::ClearAssertionReports();
+}
+
+// The stake page helps as staking to the line from the stake dialog's activation on, not as
+// the point stake-out's.
+TEST_F(GpsStakeoutControllerTest, TheStakePageCarriesTheLinesHelpFromTheDialogsActivation)
+{
+    Page()->SetHelpId(STO::StakeoutDialogC::HELP_StakePage);
+    m_poStakeout->GetDialog(REF::GPS::RefGpsStakeoutControllerC::DLG_STAKEOUT)->OnDialogActivated();
+    EXPECT_EQ(448, Page()->GetHelpId());
 }
 
 // Beside the bull's-eye of a landscape page with the definition the antenna height is short

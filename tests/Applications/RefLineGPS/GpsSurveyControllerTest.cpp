@@ -9,6 +9,7 @@
 #include "REF_SurveyModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/IdGeneratorC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointStoreC.h"
 #include "CVT/ConverterC.h"
@@ -166,28 +167,37 @@ protected:
     }();
 };
 
-TEST_F(GpsSurveyControllerTest, ShiftF5ShowsTheAntennasKindInEveryMeasuringState)
+// SHIFT F5 switches the point ids between running and individual in every measuring state,
+// captioned with the mode it switches to, whatever the antenna's kind.
+TEST_F(GpsSurveyControllerTest, ShiftF5SwitchesThePointIdsNamedAfterTheModeItSwitchesTo)
 {
     MakeSurvey(nullptr);
+    m_poController->Setup();
+    AntennaSetupC oSetup;
+    oSetup.SetMeasureKind(AntennaSetupC::MK_Slant);
+    ASSERT_TRUE(oSetup.Set(AntennaSetupC::SET_Current));
+    ASSERT_NE(nullptr, m_poController->GetPointIdGenerator());
     const struct
     {
-        AntennaSetupC::MeasureKindE eKind;
+        short nIdMode;
         unsigned long ulToken;
-    } aRows[] = {{AntennaSetupC::MK_Vertical, 5732}, {AntennaSetupC::MK_Slant, 5733}};
+    } aRows[] = {{ABL::IdGeneratorC::IDMODE_Running, 5735},
+                 {ABL::IdGeneratorC::IDMODE_Individual, 5736},
+                 {ABL::IdGeneratorC::IDMODE_Running, 5735}};
+    m_poController->SetMeasFunctionKeys(1);
     for (const auto& oRow : aRows)
     {
-        AntennaSetupC oSetup;
-        oSetup.SetMeasureKind(oRow.eKind);
-        ASSERT_TRUE(oSetup.Set(AntennaSetupC::SET_Current));
-        EXPECT_EQ(oRow.eKind, m_poController->GetAntennaKind());
+        EXPECT_EQ(oRow.nIdMode, m_poController->GetPointIdGenerator()->GetIdMode());
+        EXPECT_EQ(StringC(0, oRow.ulToken), Caption(GUI::FKEY_SHIFT_F5)) << "named anew by the switch";
         for (const int nState : {1, 2, 3})
         {
             m_poController->SetMeasFunctionKeys(nState);
-            EXPECT_EQ(StringC(0, oRow.ulToken), Caption(GUI::FKEY_SHIFT_F5))
-                << oRow.eKind << " in state " << nState;
+            EXPECT_EQ(StringC(0, oRow.ulToken), Caption(GUI::FKEY_SHIFT_F5)) << "in state " << nState;
         }
+        m_poController->OnShiftF5Pressed();
     }
-    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    // Set up without the application: the settings have no info page to lay out.
+    UTL::ClearAssertionReports();
 }
 
 // SHIFT F2 names the point averaging's mode in every state and works between occupations.

@@ -35,6 +35,7 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     // The rover 0.030 m right of the point 20 m along L1 and 1.5 m right of it: the bull's-eye
     // turned along the line shows the line's differences, the page the way to go.
     const Tree& oStake = After(vScreens, "WAIT 1000");
+    EXPECT_EQ(448, oStake.get<long>("screen.dialog.help.id", 0)) << "the line's stake help from the first screen on";
     EXPECT_EQ("0.000", Value(oStake, 10));
     EXPECT_EQ("In", HostJson::LineOf(oStake, 10).get<std::string>("label", ""));
     EXPECT_EQ("0.030", Value(oStake, 11));

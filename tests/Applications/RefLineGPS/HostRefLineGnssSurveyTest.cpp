@@ -26,12 +26,12 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     const std::vector<Tree> vScreens = Walk(10011, "refline-gnss-survey.keys");
     ASSERT_FALSE(vScreens.empty());
     // Idle: occupy, the averaging settings, the receiver's option, its initialisation, the
-    // antenna's kind (measured vertically), quit;
+    // point ids' switch (to individual ids), quit;
     // occupying: stop; finished: store; the averaging is offered between occupations only.
-    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT LASER QUIT", Keys(After(vScreens, "WAIT 1000")));
-    EXPECT_EQ("STOP - - - - - - CONF OPT OFF - LASER QUIT", Keys(After(vScreens, "F1", 4)));
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT INDIV QUIT", Keys(After(vScreens, "WAIT 1000")));
+    EXPECT_EQ("STOP - - - - - - CONF OPT OFF - INDIV QUIT", Keys(After(vScreens, "F1", 4)));
     const Tree& oFinished = After(vScreens, "F1", 5);
-    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - LASER QUIT", Keys(oFinished));
+    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - INDIV QUIT", Keys(oFinished));
     EXPECT_FALSE(HostJson::LineOf(oFinished, 42).empty());
     EXPECT_EQ("30.000", Value(oFinished, 42));
     EXPECT_EQ("2.000", Value(oFinished, 20));
@@ -60,7 +60,7 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     EXPECT_EQ(9997, After(vScreens, "(message box)").get<long>("screen.box.number", 0));
     const Tree& oFailed = After(vScreens, "F1", 9);
     EXPECT_EQ("2", Value(oFailed, 150));
-    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - LASER QUIT", Keys(oFailed));
+    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - INDIV QUIT", Keys(oFailed));
     EXPECT_EQ(1650, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     EXPECT_EQ("Point 2 stored.", After(vScreens, "ESC").get<std::string>("screen.info", ""));
     const Tree& oInitialised = After(vScreens, "F1", 10);
@@ -71,7 +71,7 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     EXPECT_EQ(1650, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
     const Tree& oDiscarded = After(vScreens, "ESC", 2);
     EXPECT_EQ("Measure to Line", oDiscarded.get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT LASER QUIT", Keys(oDiscarded));
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT INDIV QUIT", Keys(oDiscarded));
     EXPECT_EQ("3", Value(oDiscarded, 150));
     // Each SHIFT F4 opens a new initialisation panel on its menu.
     EXPECT_EQ("Receiver initialisation", After(vScreens, "SHIFT F4", 3).get<std::string>("screen.dialog.title"));

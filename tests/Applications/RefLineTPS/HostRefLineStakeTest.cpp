@@ -6,6 +6,8 @@
 #include "../../Platform/Host/HostBullsEye.h"
 #include "../../Platform/Host/HostJson.h"
 #include "../RefLine/DemoRoadL1.h"
+#include "ABLMap/DbLineLayerC.h"
+#include "GUI/MapDrawingInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,8 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
 {
     const Tree& oStake = After(s_vecScreens, "DUMP", 1);
     EXPECT_EQ("Stake: On straight", Title(oStake));
+    // The line's own stake help from the first screen on, not the point stake-out's.
+    EXPECT_EQ(448, oStake.get<long>("screen.dialog.help.id", 0));
     EXPECT_EQ(0u, oStake.get<std::string>("picture", "").rfind("bullseye-10012-1-", 0));
     EXPECT_EQ("1", Value(oStake, 2)) << "the point id";
     EXPECT_EQ(HostJson::Format3(OnL1(20.0, 1.5).dHeight), Value(oStake, 34)) << "the prism's height";
@@ -341,6 +345,19 @@ TEST_F(HostRefLineStakeTest, TheGridsPointsTheirIdsAndTheRecordsOfBothTasks)
     const Tree& oMap = After(s_vecScreens, "DUMP", 4);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the segment";
+    // The segment in the colour of the job's lines, its dashed extensions in the default one.
+    std::set<unsigned long> setSolid;
+    std::set<unsigned long> setDashed;
+    for (const auto& oEntry : HostJson::ChildOrEmpty(oMap, "screen.map.primitives"))
+    {
+        if (oEntry.second.get<long>("layer") == 4 && oEntry.second.get_child("coords").size() > 1)
+        {
+            (oEntry.second.get<unsigned long>("pattern") == 0xFFFFFFFFUL ? setSolid : setDashed)
+                .insert(oEntry.second.get<unsigned long>("colour"));
+        }
+    }
+    EXPECT_EQ(std::set<unsigned long>{ABL::DbLineLayerC::LINE_COLOUR}, setSolid);
+    EXPECT_EQ(std::set<unsigned long>{GUI::CurveDrawingInfoC().GetColour()}, setDashed);
     // After the store the grid went on: the peg carries the id of the grid point to stake
     // next, as the stake page names it.
     std::string strPeg = "(no peg)";

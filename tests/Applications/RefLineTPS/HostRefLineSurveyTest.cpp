@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -181,12 +182,13 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     const std::vector<Tree> vecScreens = Walk();
     ASSERT_FALSE(vecScreens.empty());
     // Idle, the instrument with the distance keys: measure and store, distance, store, the
-    // settings, the laser, quit; while the distance runs only stop and store.
-    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "PRISM 2023.7142 5018.4360 100.6654 0")));
+    // settings, the point ids' switch, quit; while the distance runs only stop and store.
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - INDIV QUIT", Keys(After(vecScreens, "PRISM 2023.7142 5018.4360 100.6654 0")));
     EXPECT_EQ("STOP - REC - - - - - - - - -", Keys(After(vecScreens, "F2")));
-    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER OFF QUIT", Keys(After(vecScreens, "SHIFT F5")));
-    EXPECT_TRUE(After(vecScreens, "SHIFT F5").get<bool>("screen.instrument.laser"));
-    EXPECT_FALSE(After(vecScreens, "SHIFT F5", 2).get<bool>("screen.instrument.laser"));
+    // SHIFT F5 switches the point ids to individual and back; the laser pointer stays off.
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - RUN QUIT", Keys(After(vecScreens, "SHIFT F5")));
+    EXPECT_FALSE(After(vecScreens, "SHIFT F5").get<bool>("screen.instrument.laser"));
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - INDIV QUIT", Keys(After(vecScreens, "SHIFT F5", 2)));
     const Tree& oFirst = After(vecScreens, "WAIT 1500");
     EXPECT_EQ("Measure to Line", oFirst.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(Fixed(fnAlong(vecPrisms[0])), Value(oFirst, 42));
@@ -220,9 +222,16 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ("2.000", Value(oSlope, 20));
     EXPECT_EQ("2.000", Value(oSlope, 57));
     EXPECT_EQ("1:2.000", Value(oSlope, 15));
-    // The segment alone with its arrow, and its two dashed extensions.
+    // The segment alone with its arrow, and its two dashed extensions in the segment's colour.
     EXPECT_EQ((std::vector<PieceT>{{3, false, true}, {1, true, false}, {1, true, false}}),
               LinePieces(After(vecScreens, "DUMP", 6)));
+    std::set<unsigned long> setColours;
+    for (const auto& oEntry : HostJson::ChildOrEmpty(After(vecScreens, "DUMP", 6), "screen.map.primitives"))
+    {
+        if (oEntry.second.get<long>("layer") == 4)
+            setColours.insert(oEntry.second.get<unsigned long>("colour"));
+    }
+    EXPECT_EQ(1u, setColours.size());
     const std::string strSegment = Distances(After(vecScreens, "DUMP", 6));
     EXPECT_EQ(0u, strSegment.find("Ch 0+" + Fixed(dLength + 0.763).substr(0, 7))) << strSegment;
     EXPECT_EQ("no application runs", vecScreens.back().get<std::string>("screen.state", "no application runs"));
@@ -294,8 +303,8 @@ TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResult
     const std::vector<Tree> vecScreens = Walk("refline-survey-averaging.keys");
     ASSERT_FALSE(vecScreens.empty());
     // SHIFT F2 follows the averaging's mode: the averaging by the mean, off (the settings).
-    EXPECT_EQ("ALL DIST REC - - - - AVG - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 0 0.02")));
-    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 2")));
+    EXPECT_EQ("ALL DIST REC - - - - AVG - - INDIV QUIT", Keys(After(vecScreens, "AVERAGING 0 0.02")));
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - INDIV QUIT", Keys(After(vecScreens, "AVERAGING 2")));
     // The second store of 31 beyond the limit: averaging starts on the averaged point's page.
     const Tree& oAveraged = After(vecScreens, "F3", 2);
     EXPECT_EQ("Averaging starts.", oAveraged.get<std::string>("screen.info"));
@@ -317,7 +326,7 @@ TEST_F(HostRefLineSurveyTest, TheAveragingThatAsksFirstCountsTheMeasurementsAndS
 {
     const std::vector<Tree> vecScreens = Walk("refline-survey-confirm.keys");
     ASSERT_FALSE(vecScreens.empty());
-    const std::string strAsking = "ALL DIST REC - - - - AVG? - - LASER QUIT";
+    const std::string strAsking = "ALL DIST REC - - - - AVG? - - INDIV QUIT";
     EXPECT_EQ(strAsking, Keys(After(vecScreens, "AVERAGING 1 0.02")));
     // One measurement: stored without a word on averaging; its view looked at and left.
     EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));

@@ -10,6 +10,7 @@
 #include "SAO_ResultRecord.h"
 #include "SAO_StakeResultsTabbedController.h"
 
+#include "ABL/DMPointEditControllerC.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
@@ -131,6 +132,45 @@ TEST_F(TpsStakeoutControllerTest, AFailingWriteLeavesNothingAndTheRetryStoresOnc
     ODM::DbVariantC oRef;
     ASSERT_TRUE(vecRefs.front().GetField(ODM::DbGenericResultC::POINT_REF_KEY, oRef));
     EXPECT_EQ(m_poJob->FindPoint(StringC(L"S1")).GetId(), oRef.GetULong());
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+// A point stored again under its id with the averaging on is averaged: the averaging says
+// so, and beyond its limit opens the averaged point's view, as the point stake-out does.
+TEST_F(TpsStakeoutControllerTest, APointStoredAgainUnderItsIdReportsItsAveraging)
+{
+    ABL::PointStoreC& oStore = *m_poStakeoutController->GetPointStore();
+    const auto Counted = [](unsigned long ulToken, int nCount) {
+        return StringC::Format(StringC(0, ulToken).GetWStr(), nCount);
+    };
+    const struct
+    {
+        short nMode;
+        double dSpread;
+        StringC strMessage;
+    } aoCases[] = {{ABL::PointStoreC::AVG_Automatic, 0.2, StringC(0, 5408)},
+                   {ABL::PointStoreC::AVG_Automatic, 0.005, Counted(5409, 2)}};
+    int nCase = 0;
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(nCase);
+        const StringC strId = StringC::Format(L"AV%d", nCase++);
+        oStore.SetAveragingMode(oCase.nMode);
+        for (const double dNorth : {2001.53, 2001.53 + oCase.dSpread})
+        {
+            Measure(1020.0, dNorth);
+            m_poStake->SetPointId(strId);
+            ASSERT_TRUE(m_poStakeoutController->Store());
+        }
+        EXPECT_EQ(oCase.strMessage, GUI::GetInfoMessage());
+        auto* poView = dynamic_cast<ABL::DMPointEditControllerC*>(m_poStakeoutController->GetActiveController());
+        EXPECT_EQ(oCase.dSpread > 0.1, poView != nullptr) << "the averaged point's view";
+        if (poView != nullptr)
+        {
+            poView->Close(GUI::EC_KEY_ESC);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+    }
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 
@@ -339,6 +379,19 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
     // The point to stake follows at once: 1.5 m right of the eastward line.
     EXPECT_EQ("1032.500", Shown(Design().GetEast()));
     EXPECT_EQ("1998.500", Shown(Design().GetNorth()));
+    UTL::ClearAssertionReports();
+}
+
+// The stake page helps as staking to the line from the stake dialog's activation on, the
+// first screen of the stake-out, not as the point stake-out's.
+TEST_F(TpsStakeoutControllerTest, TheStakePageCarriesTheLinesHelpFromTheDialogsActivation)
+{
+    GUI::BaseDialogC* poPage = m_poStakeoutController->GetStakePage();
+    ASSERT_NE(nullptr, poPage);
+    poPage->SetHelpId(STO::StakeoutDialogC::HELP_StakePage);
+    m_poStakeoutController->GetDialog(RefTpsStakeoutControllerC::DLG_STAKEOUT)->OnDialogActivated();
+    EXPECT_EQ(448, poPage->GetHelpId());
+    // The fixture's settings have no info page to lay out.
     UTL::ClearAssertionReports();
 }
 

@@ -1,5 +1,7 @@
 #include "REF_LineDrawing.h"
 
+#include "ABL/CurrentDtm.h"
+#include "ABLMap/DbDtmLayerC.h"
 #include "ABLMap/DbLineLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABL/LinePattern.h"
@@ -17,11 +19,13 @@ namespace
 {
 constexpr unsigned short LINE_WIDTH = 3;
 constexpr double EXTENSION = 100000.0;
+// The framework's display settings of a DTM layer showing chosen models.
+constexpr long DTM_FILTER_SETTING_1 = 0;
+constexpr long DTM_FILTER_SETTING_2 = 6;
 
-void DrawExtensions(ABL::GraphicsLayerC& oGraphics, const GMP::SegmentC& oSegment)
+void DrawExtensions(ABL::GraphicsLayerC& oGraphics, const GMP::SegmentC& oSegment, unsigned long ulColour)
 {
-    const GUI::CurveDrawingInfoC oDashed(GUI::CAP_No, ABL::GetLinePattern(SDI::DisplayAttributesC::LS_Dash),
-                                         ABL::DbLineLayerC::LINE_COLOUR, 1);
+    const GUI::CurveDrawingInfoC oDashed(GUI::CAP_No, ABL::GetLinePattern(SDI::DisplayAttributesC::LS_Dash), ulColour, 1);
     GMP::LineC oBefore;
     GMP::LineC oAfter;
     const GMP::Point3DC oFrom = oSegment.GetFromPoint();
@@ -41,7 +45,8 @@ void DrawExtensions(ABL::GraphicsLayerC& oGraphics, const GMP::SegmentC& oSegmen
 }
 } // namespace
 
-void DrawUsedLine(ABL::GraphicsLayerC& oGraphics, const KRT::StringlineC& oUsed, bool bReverse, bool bSegment)
+void DrawUsedLine(ABL::GraphicsLayerC& oGraphics, const KRT::StringlineC& oUsed, bool bReverse, bool bSegment,
+                  unsigned long ulExtensionColour)
 {
     const GUI::CurveDrawingInfoC oPen(GUI::CAP_No, GUI::SOLID_PATTERN, ABL::DbLineLayerC::LINE_COLOUR, LINE_WIDTH);
     const GUI::CurveDrawingInfoC oArrow(GUI::CAP_ToPoint, GUI::SOLID_PATTERN, ABL::DbLineLayerC::LINE_COLOUR, LINE_WIDTH);
@@ -59,7 +64,19 @@ void DrawUsedLine(ABL::GraphicsLayerC& oGraphics, const KRT::StringlineC& oUsed,
     }
     if (bSegment && nCount > 0)
     {
-        DrawExtensions(oGraphics, *oUsed.GetHorizontalElement(0));
+        DrawExtensions(oGraphics, *oUsed.GetHorizontalElement(0), ulExtensionColour);
     }
+}
+
+void ShowCurrentTerrainModelOnly(ABL::DbDtmLayerC& oLayer)
+{
+    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
+    if (!oLayer.IsEnabled() || ulDtmId == 0)
+    {
+        return;
+    }
+    const unsigned long aulIds[] = {ulDtmId, 0};
+    oLayer.GetFeatureFilter()->SetIdList(aulIds);
+    oLayer.GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
 }
 } // namespace REF

@@ -3,6 +3,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/LineC.h"
 #include "GMP/Point3DC.h"
 #include "GMP/Polyline2DC.h"
@@ -115,6 +116,12 @@ bool StoreLineFeature(const StringC& strName, const GMP::LineC& oLine, ODM::DbDa
         poJob->InsertFeature(oFeature);
         oTransaction.Commit();
         return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        // The job refused the line: its box says why F1 made no quickline.
+        ABL::ShowDbErrorMessage(oError);
+        return false;
     }
     catch (const std::exception&)
     {

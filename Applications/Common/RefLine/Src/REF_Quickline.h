@@ -20,6 +20,6 @@ bool ProposeQuicklinePoints(ODM::DbDatabaseC* poJob, ODM::DbObjectC& oPointA, OD
 // point cannot be read or the two do not make a line.
 bool MakeLineFromPoints(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond, GMP::LineC& oLine);
 // The line stored in the job as a new reference line of one segment under the name; false,
-// and nothing stored, when it cannot be.
+// and nothing stored, when it cannot be (a job that refuses it is told by its box).
 bool StoreLineFeature(const StringC& strName, const GMP::LineC& oLine, ODM::DbDatabaseC* poJob);
 } // namespace REF

@@ -39,6 +39,8 @@ public:
         LINE_DefinedHeight = 33,
         LINE_MeasHeight = 34
     };
+    // The help of the stake page of either sensor's stake-out to the line.
+    static constexpr long HELP_Stake = 448;
     // The events of the design-height line: the position alone is staked, or the height typed.
     static constexpr long EVT_PositionOnly = 5;
     static constexpr long EVT_HeightTyped = 6;

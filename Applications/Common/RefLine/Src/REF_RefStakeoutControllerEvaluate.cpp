@@ -169,6 +169,7 @@ void RefStakeoutControllerC::EvaluatePosition(const GMP::Point3DC& oMeasured, co
     poStake->SetStakedDistStart(bReverse ? oOut.oToEnd : oOut.oFromStart);
     poStake->SetStakedDistEnd(bReverse ? oOut.oFromStart : oOut.oToEnd);
     poStake->SetDeltaHtStart(bReverse ? oOut.oHtToEnd : oOut.oHtToStart);
+    // Without a projection the distance along the line is unknown: emptied, not shown as 0.
     oModel.SetItemValue(RefLineModelC::MI_DIST_ALONG_LINE, oWorking);
     poStake->SetDeltaDistAlongLine(oDeltaChainage);
     poStake->SetLineOffset(oOut.oOffset);

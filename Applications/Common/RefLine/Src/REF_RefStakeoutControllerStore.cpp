@@ -69,6 +69,8 @@ bool RefStakeoutControllerC::StoreStakeoutResult(const ODM::DbObjectC& oPoint)
     WriteValid(poStake->GetDefinedDistAlongLine(), [&](double d) { oResult.SetDesignDistStart(d); });
     WriteValid(poStake->GetDefinedDistToEnd(), [&](double d) { oResult.SetDesignDistEnd(d); });
     WriteValid(poStake->GetDesignHtOffset(), [&](double d) { oResult.SetDesignHtOffset(d); });
+    // The chainages as the model holds them last; one never computed is left out, not
+    // stored as chainage 0.
     WriteValid(oModel.GetItemValue(RefLineModelC::MI_DEFINED_CHAINAGE), [&](double d) { oResult.SetChainage(d, true); });
     WriteValid(oModel.GetItemValue(RefLineModelC::MI_CHAINAGE), [&](double d) { oResult.SetChainage(d, false); });
     const OptionalDoubleC oOffset = poStake->GetLineOffset();

@@ -1,6 +1,7 @@
 #include "REF_StakeDialogPages.h"
 
 #include "REF_InfoDialog.h"
+#include "REF_RefStakePageDialog.h"
 #include "REF_RefStakeoutController.h"
 #include "REF_StakeoutModel.h"
 
@@ -17,7 +18,6 @@ constexpr unsigned long TOK_STAKE_PAGE = 265;
 constexpr long PAGE_Stake = 1;
 constexpr long PAGE_Info = 4;
 constexpr long HELP_Info = 434;
-constexpr long HELP_Stake = 444;
 
 ABL::BullsEyeDrawCtrlC::DifferenceS Difference(const OptionalDoubleC& oValue)
 {
@@ -52,11 +52,21 @@ void TitleStakePage(GUI::TabbedDialogC& oDialog, RefStakeoutControllerC* poContr
         if (oDialog.GetPage(n) != nullptr && oDialog.GetPage(n)->GetDialogNumber() == PAGE_Stake)
         {
             oDialog.SetPageTitle(n, StringC(REFLINE_TEXTS, TOK_STAKE_PAGE));
-            oDialog.GetPage(n)->SetHelpId(HELP_Stake);
         }
     }
     if (poController != nullptr)
         poController->RebuildInfoPage();
+}
+
+void KeepStakePageHelp(GUI::TabbedDialogC& oDialog)
+{
+    for (short n = 0; n < oDialog.GetPageCount(); ++n)
+    {
+        if (oDialog.GetPage(n) != nullptr && oDialog.GetPage(n)->GetDialogNumber() == PAGE_Stake)
+        {
+            oDialog.GetPage(n)->SetHelpId(RefStakePageDialogC::HELP_Stake);
+        }
+    }
 }
 
 void ShowLineDifferences(ABL::BullsEyeDrawCtrlC& oBullsEye, const StakeoutModelC* poModel)

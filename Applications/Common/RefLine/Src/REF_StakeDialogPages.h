@@ -17,9 +17,12 @@ class StakeoutModelC;
 // the dialog's last page, on the stake-out model's values; nothing without the controller or
 // the model (reported).
 void AddInfoPage(GUI::TabbedDialogC& oDialog, RefStakeoutControllerC* poController, GUI::ModelC* poStakeoutModel);
-// The stake page (page 1) titled and helped as staking to the line, the info page laid out
-// for the settings.
+// The stake page (page 1) titled as staking to the line, the info page laid out for the
+// settings.
 void TitleStakePage(GUI::TabbedDialogC& oDialog, RefStakeoutControllerC* poController);
+// After the stake-out framework's activation, which gives the stake page the point
+// stake-out's help: the stake page helps as staking to the line, from the first screen on.
+void KeepStakePageHelp(GUI::TabbedDialogC& oDialog);
 // Turned along the reference line a bull's-eye shows the line's own differences along it
 // and across it in place of in/out and left/right, each with its own validity; turned
 // otherwise it keeps its own. Without the stake-out model (reported) it keeps them too.

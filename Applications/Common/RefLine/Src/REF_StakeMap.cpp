@@ -10,6 +10,7 @@
 #include "ABLMap/MapDialogC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/LineC.h"
+#include "GUI/MapDrawingInfo.h"
 #include "GUI/MapSymbols.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbErrorC.h"
@@ -135,7 +136,10 @@ void StakeMapC::DrawLine(ABL::MapDialogC* poMap, RefLineModelC* poModel)
         UTL_ASSERT_TEXT("poLineGeometry");
         return;
     }
-    DrawUsedLine(*poGraphics, *m_spLine, poModel->IsReverseLine(), IsSegmentTask(poModel->GetTask()));
+    // On the stake-out's map the extensions stand apart from the line, in the map's
+    // default colour of a drawing.
+    DrawUsedLine(*poGraphics, *m_spLine, poModel->IsReverseLine(), IsSegmentTask(poModel->GetTask()),
+                 GUI::CurveDrawingInfoC().GetColour());
     poMap->Redraw(0);
 }
 

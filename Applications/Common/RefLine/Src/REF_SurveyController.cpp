@@ -274,6 +274,12 @@ void SurveyControllerC::Setup()
     }
     AddMapLayers();
     CreateDistanceControl();
+    // A switch of the point ids' mode names SHIFT F5 anew.
+    if (ABL::IdGeneratorC* poIds = GetPointIdGenerator())
+    {
+        m_oIdCommand.DetachAll();
+        poIds->GetSubject().Attach(&m_oIdCommand);
+    }
 }
 
 void SurveyControllerC::OnControllerActivated()
@@ -885,7 +891,9 @@ void SurveyControllerC::AddMapLayers()
         if (!poMap->AddLayer(poDtm))
         {
             delete poDtm;
+            return;
         }
+        ShowCurrentTerrainModelOnly(*poDtm);
     }
 }
 
@@ -953,7 +961,9 @@ void SurveyControllerC::DrawLine()
         UTL_ASSERT_TEXT("poLineGeometry");
         return;
     }
-    DrawUsedLine(*poGraphics, *m_spCurve, poModel->IsReverseLine(), IsSegmentTask(poModel->GetTask()));
+    // The survey draws the segment's extensions as the line itself.
+    DrawUsedLine(*poGraphics, *m_spCurve, poModel->IsReverseLine(), IsSegmentTask(poModel->GetTask()),
+                 ABL::DbLineLayerC::LINE_COLOUR);
     poMap->Redraw(0);
 }
 

@@ -171,6 +171,9 @@ public:
     void AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine);
     // SHIFT F2, the settings, named after the point averaging's mode.
     void SetSettingsKey(short nAveragingMode, bool bEnabled = true);
+    // SHIFT F5, the switch of the point ids between running and individual, named after the
+    // mode it switches to; without the id generator the key is cleared.
+    void SetIdModeKey();
     // SHIFT F2: the settings while the point averaging is off, else the averaged point's
     // view, the sub-controller lCtrlId that the sensor's framework makes the first time.
     void OpenSettingsOrAveragedPoint(const ABL::PointStoreC& oStore, long lCtrlId,

@@ -1,6 +1,7 @@
 // What the sensor builds' surveys of the line share: the set-up with the sensor's dialog,
 // its quick codes, the first position shown, the sensor's settings on the line's record, that record, the settings key named after the point averaging, the
-// averaged point's view and the averaging's end on a lone point, the steps of the store and
+// averaged point's view and the averaging's end on a lone point, the point-id switch's key,
+// the steps of the store and
 // the averaging after it.
 #include "REF_SurveyController.h"
 
@@ -11,6 +12,7 @@
 #include "REF_SurveyPageDialog.h"
 
 #include "ABL/ConfigModelC.h"
+#include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/AppC.h"
@@ -206,6 +208,21 @@ void SurveyControllerC::SetSettingsKey(short nAveragingMode, bool bEnabled)
                                : nAveragingMode == ABL::PointStoreC::AVG_Confirm ? StringC(REFLINE_TEXTS, TOK_AVG_CONFIRM)
                                                                                  : StringC(0, TOK_CONF);
     SetFunctionKey(GUI::FKEY_SHIFT_F2, {strCaption, 0xFFFF, bEnabled, this});
+}
+
+// The key switches the point ids (OnShiftF5Pressed), in either sensor's survey: it takes
+// the id mode's own captions, the common 5735 and 5736 the key-in pages show, and not the
+// reflector's or antenna's 5733 and 5732, which are the laser pointer's words here and would
+// name a switch the key does not make.
+void SurveyControllerC::SetIdModeKey()
+{
+    const ABL::IdGeneratorC* poIds = GetPointIdGenerator();
+    if (poIds == nullptr)
+    {
+        ClearFunctionKey(GUI::FKEY_SHIFT_F5);
+        return;
+    }
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(poIds->GetIdMode()), 0xFFFF, true, this});
 }
 
 void SurveyControllerC::OpenSettingsOrAveragedPoint(const ABL::PointStoreC& oStore, long lCtrlId,

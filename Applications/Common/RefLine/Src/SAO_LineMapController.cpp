@@ -1,12 +1,12 @@
 #include "SAO_LineMapController.h"
 
 #include "REF_ConfigModel.h"
+#include "REF_LineDrawing.h"
 #include "REF_RefLineModel.h"
 #include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/CurrentDtm.h"
 #include "ABLMap/CadLayerC.h"
 #include "ABLMap/DbAreaLayerC.h"
 #include "ABLMap/DbDtmLayerC.h"
@@ -56,9 +56,6 @@ constexpr unsigned short LINE_WIDTH = 3;
 // Dashes, so that the normal reads as a construction line beside the reference line.
 constexpr unsigned long NORMAL_PATTERN = 0x33333333UL;
 constexpr long HEIGHT_MODE_DTM = 4;
-// The framework's display settings of a DTM layer showing chosen models.
-constexpr long DTM_FILTER_SETTING_1 = 0;
-constexpr long DTM_FILTER_SETTING_2 = 6;
 constexpr long VALUE_LINE_ID = 1;
 constexpr unsigned long NO_CAPTION = 0xFFFF;
 constexpr double MIN_HALF_WINDOW = 10.0;
@@ -133,15 +130,7 @@ void SaoLineMapControllerC::AddDtmLayer(ABL::MapDialogC& oMapDialog)
         delete poDtmLayer;
         return;
     }
-    // The terrain model the heights come from, not every model of the DTM job.
-    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
-    if (!poDtmLayer->IsEnabled() || ulDtmId == 0)
-    {
-        return;
-    }
-    const unsigned long aulIds[] = {ulDtmId, 0};
-    poDtmLayer->GetFeatureFilter()->SetIdList(aulIds);
-    poDtmLayer->GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
+    REF::ShowCurrentTerrainModelOnly(*poDtmLayer);
 }
 
 void SaoLineMapControllerC::AddValueLine(ABL::MapDialogC& oMapDialog)

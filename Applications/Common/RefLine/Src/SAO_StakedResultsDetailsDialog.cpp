@@ -124,7 +124,7 @@ void SaoStakedResultsDetailsDialogC::UpdateCtrls()
     std::optional<DesignPositionS> oDesign;
     double dNorth = 0.0;
     double dEast = 0.0;
-    ReadRecord([&](const REF::ACS::DbSurveyResultAccessorC& oResult) {
+    const ReadE eRead = ReadRecord([&](const REF::ACS::DbSurveyResultAccessorC& oResult) {
         DesignPositionS oRead;
         if (ReadDesignPosition(oResult, lApplicationId, oRead))
         {
@@ -133,6 +133,10 @@ void SaoStakedResultsDetailsDialogC::UpdateCtrls()
         dNorth = oResult.GetNorth(false);
         dEast = oResult.GetEast(false);
     });
+    if (eRead == ReadE::Failed)
+    {
+        return;
+    }
     ShowPointId();
     SetValue(m_pComboMeasNorth, dNorth);
     SetValue(m_pComboMeasEast, dEast);

@@ -106,10 +106,15 @@ void SaoStakedResultsGeneralDialogC::UpdateCtrls()
     bool bChainage = false;
     double dChainage = 0.0;
     double dOffset = 0.0;
-    const bool bRead = ReadRecord([&](const REF::ACS::DbSurveyResultAccessorC& oResult) {
+    const ReadE eRead = ReadRecord([&](const REF::ACS::DbSurveyResultAccessorC& oResult) {
         bChainage = oResult.GetChainage(false, dChainage);
         dOffset = oResult.GetStakedOffset();
     });
+    if (eRead == ReadE::Failed)
+    {
+        return;
+    }
+    const bool bRead = eRead == ReadE::Read;
     ShowPointId();
     bChainage ? SetStation(m_pComboMeasChainage, dChainage) : SetEmpty(m_pComboMeasChainage);
     bRead ? SetValue(m_pComboMeasOffset, dOffset) : SetEmpty(m_pComboMeasOffset);

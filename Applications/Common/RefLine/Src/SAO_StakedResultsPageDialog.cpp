@@ -225,18 +225,18 @@ void SaoStakedResultsPageDialogC::ShowHeights(const SaoModelC& oSaoModel)
     }
 }
 
-bool SaoStakedResultsPageDialogC::ReadRecord(
+SaoStakedResultsPageDialogC::ReadE SaoStakedResultsPageDialogC::ReadRecord(
     const std::function<void(const REF::ACS::DbSurveyResultAccessorC&)>& fnRead) const
 {
     REF::RefLineModelC* poModel = GetRefLineModel();
     if (poModel == nullptr || m_oResultKey.IsNull())
     {
-        return false;
+        return ReadE::NothingRead;
     }
     std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poAccessor = CreateResultAccessor(GetApplicationOfMode(poModel->GetApplMode()));
     if (poAccessor == nullptr)
     {
-        return false;
+        return ReadE::NothingRead;
     }
     try
     {
@@ -245,12 +245,12 @@ bool SaoStakedResultsPageDialogC::ReadRecord(
         poAccessor->Attach(m_oResultKey);
         fnRead(*poAccessor);
         oTransaction.Commit();
-        return true;
+        return ReadE::Read;
     }
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ShowErrorReport(oError);
-        return false;
+        return ReadE::Failed;
     }
 }
 

@@ -76,10 +76,17 @@ protected:
     // The design, edit and measured heights as the cut-sheet model has them.
     void ShowHeights(const SaoModelC& oSaoModel);
     void ShowPointId();
+    enum class ReadE
+    {
+        Read,
+        // Without a record or for another mode: the lines the record fills are emptied.
+        NothingRead,
+        // A job error, shown: the page keeps what it showed.
+        Failed
+    };
     // Reads the shown record with the accessor of the application mode, inside a read
-    // transaction; false (nothing read) without a record or for another mode. A job error
-    // is shown and ends the reading.
-    bool ReadRecord(const std::function<void(const REF::ACS::DbSurveyResultAccessorC&)>& fnRead) const;
+    // transaction.
+    ReadE ReadRecord(const std::function<void(const REF::ACS::DbSurveyResultAccessorC&)>& fnRead) const;
     static void SetValue(GUI::ComboLineCtrlC* poLine, double dValue);
     static void SetStation(GUI::ComboLineCtrlC* poLine, double dChainage);
     static void SetEmpty(GUI::ComboLineCtrlC* poLine);

@@ -42,6 +42,7 @@ void RefGpsStakePageDialogC::LayoutControls()
     auto* poModel = dynamic_cast<RefGpsStakeoutModelC*>(GetRefStakeModel());
     if (poModel == nullptr)
         return;
+    SetHelpId(HELP_Stake);
     auto* poBullsEye = new BullsEyeC(poModel);
     if (!SetBullsEyeCtrl(poBullsEye))
         delete poBullsEye;

@@ -44,5 +44,6 @@ void RefGpsStakeoutDialogC::OnDialogActivated()
 {
     REF::TitleStakePage(*this, m_poRefController);
     STO::GPS::GpsStakeoutDialogC::OnDialogActivated();
+    REF::KeepStakePageHelp(*this);
 }
 } // namespace REF::GPS

@@ -15,7 +15,6 @@
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GUI/AppC.h"
 #include "GUI/InfoMessage.h"
-#include "SensorData/AntennaSetupC.h"
 #include "UTL/Report.h"
 
 namespace REF::GPS
@@ -28,8 +27,6 @@ constexpr unsigned long TOK_STOP = 39;
 constexpr unsigned long TOK_STORE = 53;
 constexpr unsigned long TOK_INIT = 393;
 constexpr unsigned long TOK_QUIT = 5460;
-constexpr unsigned long TOK_ANTENNA_VERTICAL = 5732;
-constexpr unsigned long TOK_ANTENNA_SLANT = 5733;
 constexpr unsigned long TOK_OCCUPYING = 7519;
 constexpr unsigned long TOK_OUTSIDE_LINE_JOB = 560;
 constexpr long HEIGHT_MODE_DTM = 4;
@@ -337,7 +334,7 @@ void GpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     }
     const unsigned long aulCaptions[] = {TOK_OCCUPY, TOK_STOP, TOK_STORE};
     SetKey(GUI::FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
-    SetKey(GUI::FKEY_SHIFT_F5, 0, GetAntennaKind() == SensorData::AntennaSetupC::MK_Slant ? TOK_ANTENNA_SLANT : TOK_ANTENNA_VERTICAL);
+    SetIdModeKey();
     SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_QUIT);
     GetOptionKey().Setup(true);
     GUI::AppC::UpdateFunctionKeys();

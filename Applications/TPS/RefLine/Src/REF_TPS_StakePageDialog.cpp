@@ -49,7 +49,7 @@ void RefTpsStakePageDialogC::LayoutControls()
     const STO::TPS::TpsConfigModelC* poConfig = poModel->GetTpsConfigModel();
     const long lStakeMode = poConfig != nullptr ? poConfig->GetStakeMode() : -1;
     if (lStakeMode == 0 || lStakeMode == 1)
-        SetHelpId(HELP_ID);
+        SetHelpId(HELP_Stake);
     else
         UTL_ASSERT_TEXT("false");
     auto* poBullsEye = new BullsEyeC(poModel);

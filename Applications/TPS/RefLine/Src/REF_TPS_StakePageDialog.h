@@ -15,9 +15,6 @@ class RefTpsStakeoutModelC;
 class RefTpsStakePageDialogC : public REF::RefStakePageDialogC, public STO::TPS::TpsStakePageDialogC
 {
 public:
-    // The page's help once it lays itself out, whichever of the two stake modes.
-    static constexpr long HELP_ID = 448;
-
     RefTpsStakePageDialogC(long lTextModule, RefTpsStakeoutControllerC* poController, RefTpsStakeoutModelC* poModel);
     ~RefTpsStakePageDialogC() override;
 

@@ -211,7 +211,7 @@ bool RefTpsStakeoutControllerC::Store()
     oSteps.fnWritePoint = [this](const auto& fnSensorWrite, const ABL::PointStoreC::RecordsWriterT& fnRecords) {
         return StoreAllInOne(fnSensorWrite, fnRecords);
     };
-    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) { AfterStoredPoint(); };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC* poAveraging) { AfterStoredPoint(poAveraging); };
     // AfterStoredPoint names the point once the next one has come up.
     oSteps.bConfirm = false;
     const bool bStored = StoreMeasured(oSteps);
@@ -259,7 +259,7 @@ bool RefTpsStakeoutControllerC::StoreAllInOne(
     return true;
 }
 
-void RefTpsStakeoutControllerC::AfterStoredPoint()
+void RefTpsStakeoutControllerC::AfterStoredPoint(const ABL::AveragedPointReportC* poAveraging)
 {
     ABL::PointStoreC* poStore = GetPointStore();
     RemoveTrackObject(TRACK_Target);
@@ -272,6 +272,9 @@ void RefTpsStakeoutControllerC::AfterStoredPoint()
         OnShiftF4Pressed();
     LoadLastStoredPoint(true);
     GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_PointStored), {strStored}));
+    // What the averaging says of the point stays over the message of its store.
+    if (poAveraging != nullptr)
+        OnAveragingResult(*poAveraging);
 }
 
 void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)

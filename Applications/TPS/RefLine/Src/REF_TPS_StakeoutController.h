@@ -84,7 +84,7 @@ private:
     // After a store or a skipped point: the grid on to its next point with the point's id
     // from the grid, else the next running id.
     void NextGridPointWithId();
-    void AfterStoredPoint();
+    void AfterStoredPoint(const ABL::AveragedPointReportC* poAveraging);
     // The store's own checks: the point id, the tolerances; false holds the store back.
     bool PassesBeforeStore();
     // The point with its records: all or nothing, the surveyor told of a refusal.

@@ -47,5 +47,6 @@ void RefTpsStakeoutDialogC::OnDialogActivated()
 {
     REF::TitleStakePage(*this, dynamic_cast<RefTpsStakeoutControllerC*>(GetStakeoutController()));
     STO::TPS::TpsStakeoutDialogC::OnDialogActivated();
+    REF::KeepStakePageHelp(*this);
 }
 } // namespace REF::TPS

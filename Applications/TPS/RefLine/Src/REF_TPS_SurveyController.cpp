@@ -29,8 +29,6 @@ constexpr unsigned long TOK_DIST = 32;
 constexpr unsigned long TOK_REC = 33;
 constexpr unsigned long TOK_STOP = 39;
 constexpr unsigned long TOK_FINISH = 40;
-constexpr unsigned long TOK_LASER = 5732;
-constexpr unsigned long TOK_LASER_OFF = 5733;
 constexpr unsigned long TOK_QUIT = 5460;
 } // namespace
 
@@ -247,15 +245,6 @@ void TpsSurveyControllerC::OnShiftF2Pressed()
                                 [this] { return CreatePntAverageController(GetMeasJobHelper()->GetDatabase()); });
 }
 
-void TpsSurveyControllerC::OnShiftF5Pressed()
-{
-    if (GetState() == MS_Idle)
-    {
-        TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
-        SetMeasFunctionKeys(GetState());
-    }
-}
-
 void TpsSurveyControllerC::OnShiftF6Pressed()
 {
     if (GetState() == MS_Running)
@@ -297,7 +286,7 @@ void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         SetKey(GUI::FKEY_F3, REFLINE_TEXTS, TOK_REC);
         SetSettingsKey(GetPointStore()->GetAveragingMode());
         ClearKeys({GUI::FKEY_SHIFT_F3});
-        SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LASER_OFF : TOK_LASER);
+        SetIdModeKey();
         SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_QUIT);
         break;
     }

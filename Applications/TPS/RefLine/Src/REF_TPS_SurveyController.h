@@ -41,8 +41,6 @@ public:
     void OnF2Pressed() override;
     void OnF3Pressed() override;
     void OnShiftF2Pressed() override;
-    // The laser pointer on or off, as the key's caption offers.
-    void OnShiftF5Pressed() override;
     void OnShiftF6Pressed() override;
 
     void SetMeasFunctionKeys(int nState) override;
