@@ -364,6 +364,25 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
               std::vector<std::string>{"54"});
 }
+// Back from the group's management, the next teach-in counts the group's points once and
+// the point taught then joins them.
+TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnce)
+{
+    const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "AngleRounds" / "sets-teach-again.keys";
+    const std::vector<Tree> vScreens = Walk(oKeys.c_str());
+    ASSERT_FALSE(vScreens.empty());
+    const size_t nAgain = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "ESC"));
+    EXPECT_EQ("Teach targets", Title(vScreens[nAgain]));
+    EXPECT_EQ("2", HostJson::LineOf(vScreens[nAgain], 101).get<std::string>("value"));
+    const size_t nTaught = HostJson::Find(vScreens, "F5", nAgain) - 1;
+    EXPECT_EQ("3", HostJson::LineOf(vScreens[nTaught], 101).get<std::string>("value"));
+    EXPECT_EQ(Query("SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
+                    "'SetOfAnglesList' AND f.key = '_Pts'"),
+              std::vector<std::string>{"3"});
+    EXPECT_EQ(RecordCounts()["SetList"], 3);
+    EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
+}
+
 // The demo's teach-in with "Mask 1" chosen in the configuration and the instrument's camera:
 // the survey has the mask's page and the camera's between the sets and the map.
 TEST_F(SetsAppHostTest, TheChosenMaskAndTheCameraArePagesOfTheSurvey)
