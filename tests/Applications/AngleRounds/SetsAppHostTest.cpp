@@ -298,6 +298,20 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     const std::vector<Tree> vSecond = Walk("sets-app-again.keys");
     ASSERT_FALSE(vSecond.empty());
     EXPECT_EQ("Sets", Title(vSecond[0])) << "a job with a group starts on the points selection";
+    // Only the points selection sets its choices apart from the question.
+    const auto Kinds = [](const Tree& oScreen) {
+        std::string strKinds;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            strKinds += oLine.second.get<std::string>("kind") + " ";
+        }
+        return strKinds;
+    };
+    EXPECT_EQ("text gap radio radio ", Kinds(vSecond[0]));
+    const auto itCalculation = std::find_if(vFirst.begin(), vFirst.end(),
+                                            [](const Tree& oScreen) { return Title(oScreen) == "Results of the sets"; });
+    ASSERT_NE(itCalculation, vFirst.end());
+    EXPECT_EQ("text radio radio radio radio ", Kinds(*itCalculation));
     const Tree& oChosen = vSecond[HostJson::Find(vSecond, "F1")];
     EXPECT_EQ("Existing point group", Title(oChosen));
     EXPECT_EQ("DemoSetsApp", HostJson::LineOf(oChosen, 1).get<std::string>("value"));
