@@ -42,6 +42,7 @@ constexpr unsigned long TXT_MeasurePoints = 416;
 constexpr unsigned long TXT_JobPoints = 417;
 constexpr unsigned long TXT_PointCount = 418;
 constexpr unsigned long TXT_NewList = 419;
+// The module's own NONE: the common text 5218 reads "Design" in the texts the keys share.
 constexpr unsigned long TXT_UnmarkAll = 422;
 constexpr unsigned long TXT_Date = 118;
 constexpr unsigned long TXT_Time = 119;
