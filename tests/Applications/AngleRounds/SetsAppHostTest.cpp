@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -378,9 +379,9 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
               std::vector<std::string>{"54"});
 }
-// Back from the group's management, the next teach-in counts the group's points once and
-// the point taught then joins them.
-TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnce)
+// Back from the group's management, the next teach-in counts the group's points once, the
+// point taught then joins them, and the teach-in set keeps the observations of both rounds.
+TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnceAndKeepsTheFirstOnesObservations)
 {
     const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "AngleRounds" / "sets-teach-again.keys";
     const std::vector<Tree> vScreens = Walk(oKeys.c_str());
@@ -394,6 +395,16 @@ TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnce)
                     "'SetOfAnglesList' AND f.key = '_Pts'"),
               std::vector<std::string>{"3"});
     EXPECT_EQ(RecordCounts()["SetList"], 3);
+    const Tree& oSummary = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Measured sets", Title(oSummary));
+    std::string strComplete;
+    for (const auto& oRow : HostJson::LineOf(oSummary, 0).get_child("rows"))
+    {
+        const auto& oCells = oRow.second.get_child("cells");
+        strComplete += std::next(oCells.begin())->second.get_value<std::string>() + " " +
+                       std::prev(oCells.end())->second.get_value<std::string>() + " ";
+    }
+    EXPECT_EQ("2/2 2/2 2/2 2/2 2/2 2/2 ", strComplete) << "measured and complete sets by point";
     EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
 }
 
