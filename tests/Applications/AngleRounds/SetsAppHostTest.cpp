@@ -379,13 +379,22 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
               std::vector<std::string>{"54"});
 }
-// Back from the group's management, the next teach-in counts the group's points once, the
-// point taught then joins them, and the teach-in set keeps the observations of both rounds.
-TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnceAndKeepsTheFirstOnesObservations)
+// Back from the group's management, the next teach-in takes the use for sets of a group
+// measured automatically (none), counts the group's points once, and the point taught then
+// joins them.
+TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnce)
 {
     const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "AngleRounds" / "sets-teach-again.keys";
     const std::vector<Tree> vScreens = Walk(oKeys.c_str());
     ASSERT_FALSE(vScreens.empty());
+    const Tree& oBack = vScreens[HostJson::Find(vScreens, "ESC")];
+    EXPECT_EQ("Add points", Title(oBack));
+    bool bUseForSets = false;
+    for (const auto& oLine : oBack.get_child("screen.lines"))
+    {
+        bUseForSets = bUseForSets || oLine.second.get<long>("id") == 2;
+    }
+    EXPECT_FALSE(bUseForSets) << "not offered for a group measured automatically";
     const size_t nAgain = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "ESC"));
     EXPECT_EQ("Teach targets", Title(vScreens[nAgain]));
     EXPECT_EQ("2", HostJson::LineOf(vScreens[nAgain], 101).get<std::string>("value"));
@@ -404,7 +413,7 @@ TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnceAndKeepsTheFirstO
         strComplete += std::next(oCells.begin())->second.get_value<std::string>() + " " +
                        std::prev(oCells.end())->second.get_value<std::string>() + " ";
     }
-    EXPECT_EQ("2/2 2/2 2/2 2/2 2/2 2/2 ", strComplete) << "measured and complete sets by point";
+    EXPECT_EQ("1/1 1/1 1/1 1/1 1/1 1/1 ", strComplete) << "the teach-in not a set: one set, complete";
     EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
 }
 
