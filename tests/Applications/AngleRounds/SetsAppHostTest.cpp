@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -298,6 +299,20 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     const std::vector<Tree> vSecond = Walk("sets-app-again.keys");
     ASSERT_FALSE(vSecond.empty());
     EXPECT_EQ("Sets", Title(vSecond[0])) << "a job with a group starts on the points selection";
+    // Only the points selection sets its choices apart from the question.
+    const auto Kinds = [](const Tree& oScreen) {
+        std::string strKinds;
+        for (const auto& oLine : oScreen.get_child("screen.lines"))
+        {
+            strKinds += oLine.second.get<std::string>("kind") + " ";
+        }
+        return strKinds;
+    };
+    EXPECT_EQ("text gap radio radio ", Kinds(vSecond[0]));
+    const auto itCalculation = std::find_if(vFirst.begin(), vFirst.end(),
+                                            [](const Tree& oScreen) { return Title(oScreen) == "Results of the sets"; });
+    ASSERT_NE(itCalculation, vFirst.end());
+    EXPECT_EQ("text radio radio radio radio ", Kinds(*itCalculation));
     const Tree& oChosen = vSecond[HostJson::Find(vSecond, "F1")];
     EXPECT_EQ("Existing point group", Title(oChosen));
     EXPECT_EQ("DemoSetsApp", HostJson::LineOf(oChosen, 1).get<std::string>("value"));
@@ -364,6 +379,44 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
               std::vector<std::string>{"54"});
 }
+// Back from the group's management, the next teach-in takes the use for sets of a group
+// measured automatically (none), counts the group's points once, and the point taught then
+// joins them.
+TEST_F(SetsAppHostTest, ASecondTeachInCountsTheGroupsPointsOnce)
+{
+    const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "AngleRounds" / "sets-teach-again.keys";
+    const std::vector<Tree> vScreens = Walk(oKeys.c_str());
+    ASSERT_FALSE(vScreens.empty());
+    const Tree& oBack = vScreens[HostJson::Find(vScreens, "ESC")];
+    EXPECT_EQ("Add points", Title(oBack));
+    bool bUseForSets = false;
+    for (const auto& oLine : oBack.get_child("screen.lines"))
+    {
+        bUseForSets = bUseForSets || oLine.second.get<long>("id") == 2;
+    }
+    EXPECT_FALSE(bUseForSets) << "not offered for a group measured automatically";
+    const size_t nAgain = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "ESC"));
+    EXPECT_EQ("Teach targets", Title(vScreens[nAgain]));
+    EXPECT_EQ("2", HostJson::LineOf(vScreens[nAgain], 101).get<std::string>("value"));
+    const size_t nTaught = HostJson::Find(vScreens, "F5", nAgain) - 1;
+    EXPECT_EQ("3", HostJson::LineOf(vScreens[nTaught], 101).get<std::string>("value"));
+    EXPECT_EQ(Query("SELECT f.value FROM fields f JOIN records r ON r.id = f.record_id WHERE r.table_name = "
+                    "'SetOfAnglesList' AND f.key = '_Pts'"),
+              std::vector<std::string>{"3"});
+    EXPECT_EQ(RecordCounts()["SetList"], 3);
+    const Tree& oSummary = vScreens[HostJson::Find(vScreens, "DUMP")];
+    EXPECT_EQ("Measured sets", Title(oSummary));
+    std::string strComplete;
+    for (const auto& oRow : HostJson::LineOf(oSummary, 0).get_child("rows"))
+    {
+        const auto& oCells = oRow.second.get_child("cells");
+        strComplete += std::next(oCells.begin())->second.get_value<std::string>() + " " +
+                       std::prev(oCells.end())->second.get_value<std::string>() + " ";
+    }
+    EXPECT_EQ("1/1 1/1 1/1 1/1 1/1 1/1 ", strComplete) << "the teach-in not a set: one set, complete";
+    EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
+}
+
 // The demo's teach-in with "Mask 1" chosen in the configuration and the instrument's camera:
 // the survey has the mask's page and the camera's between the sets and the map.
 TEST_F(SetsAppHostTest, TheChosenMaskAndTheCameraArePagesOfTheSurvey)

@@ -396,10 +396,10 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
         m_vlBoxes.clear();
         m_oAnswer = GUI::KeyC::Parse(oCase.pszAnswer);
         poTeachIn->OnF5Pressed();
-        // Left without the taught targets, the model stands ready to teach afresh.
-        const bool bLeft = oCase.vlBoxes.size() == 1 && oCase.bClosed;
-        EXPECT_EQ(m_poSetsModel->IsLearning(), bLeft);
-        EXPECT_EQ(m_poSetsModel->IsEmpty(SOA::LIST_Target), bLeft);
+        // Closed, stored or left, the model stands ready to teach afresh: the group holds
+        // what was taught.
+        EXPECT_EQ(m_poSetsModel->IsLearning(), oCase.bClosed);
+        EXPECT_EQ(m_poSetsModel->IsEmpty(SOA::LIST_Target), oCase.bClosed);
         EXPECT_EQ(m_vlBoxes, oCase.vlBoxes);
         EXPECT_EQ(poTeachIn->IsClosing(), oCase.bClosed);
         EXPECT_EQ(poTeachIn->GetActiveControllerId() == SOA::DefinePointsForSetControllerC::CTL_Survey,

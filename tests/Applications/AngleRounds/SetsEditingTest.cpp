@@ -244,6 +244,20 @@ TEST_F(SetsEditingTest, TheTeachInSetIsSavedClearedAndRestored)
     oAgain.m_ulUniqueId = 11;
     Model().RestoreTeachInObservation(oAgain);
     EXPECT_EQ(1U, oAgain.m_vecMeasurements.size());
+    // A later teach-in into the group adds its observation to those saved before.
+    Model().SetLearning(true);
+    Teach("C", SOA::MM_A1A2B1B2);
+    Model().SetUniqueId(13, 1, 1);
+    Model().SaveTeachInSet();
+    Model().Reset();
+    for (const unsigned long ulUniqueId : {11UL, 12UL, 13UL})
+    {
+        SOA::TargetS oTaught;
+        oTaught.m_ulUniqueId = ulUniqueId;
+        Model().RestoreTeachInObservation(oTaught);
+        ASSERT_EQ(1U, oTaught.m_vecMeasurements.size()) << ulUniqueId;
+        EXPECT_EQ(ulUniqueId, oTaught.m_vecMeasurements[0].m_ulUniqueId);
+    }
     Model().ClearTeachInSet();
     SOA::TargetS oCleared;
     oCleared.m_ulUniqueId = 11;

@@ -149,6 +149,9 @@ void AddPointsToGroupControllerC::OnShiftF2Pressed()
 void AddPointsToGroupControllerC::ShowPage()
 {
     SetActiveDialog(DLG_AddPointsToGroup, true);
+    // Back from the group's pages the group may hold taught points: the next points are
+    // taught with their measuring method, which the page then no longer offers.
+    m_pAddPointsToGroupDlg->UpdateChoice();
     GUI::GControllerC::OnControllerActivated();
 }
 

@@ -13,12 +13,17 @@ constexpr unsigned short LINE_WIDTH = 320;
 constexpr long ID_InfoLine = 100;
 } // namespace
 
-ChoiceDialogC::ChoiceDialogC(long lHelpId, std::initializer_list<unsigned long> lChoiceTexts)
+ChoiceDialogC::ChoiceDialogC(long lHelpId, std::initializer_list<unsigned long> lChoiceTexts,
+                             unsigned short unSpaceBelowInfo)
 {
     SetHelpId(lHelpId);
     m_poInfoLine = new GUI::TextCtrlC(0, 0, LINE_WIDTH);
     m_poInfoLine->SetId(ID_InfoLine);
     AddCtrl(m_poInfoLine);
+    if (unSpaceBelowInfo != 0)
+    {
+        InsertEmptyLine(unSpaceBelowInfo);
+    }
     long lValue = 1;
     for (const unsigned long ulText : lChoiceTexts)
     {

@@ -19,7 +19,9 @@ namespace SOA
 class ChoiceDialogC : public GUI::StandardDialogC
 {
 public:
-    ChoiceDialogC(long lHelpId, std::initializer_list<unsigned long> lChoiceTexts);
+    // unSpaceBelowInfo: the height of an empty line between the information line and the
+    // buttons, none at 0.
+    ChoiceDialogC(long lHelpId, std::initializer_list<unsigned long> lChoiceTexts, unsigned short unSpaceBelowInfo = 0);
 
     // The page follows the model's choice from now on.
     void BindToModel(GUI::ModelC* poModel);

@@ -297,6 +297,9 @@ bool DefinePointsForSetControllerC::FinishTeaching()
     {
         poSetsModel->ClearTeachInSet();
     }
+    // The group holds the taught points now; targets kept beside it would count twice
+    // against the limit in the next teach-in and keep a re-taught id's old entry.
+    poSetsModel->Reset();
     if (!Close(GUI::EC_KEY_CONT))
     {
         UTL_ASSERT_TEXT("Close(EC_KEY_CONT)");

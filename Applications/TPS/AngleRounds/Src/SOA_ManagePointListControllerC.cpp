@@ -65,6 +65,8 @@ bool ManagePointListControllerC::HasGroups() const
     return poIterator != nullptr && !poIterator->IsEmpty();
 }
 
+// New, edit and delete keep captions of their own: texts 112 to 114 name the column sets of
+// the result lists and the measured summary.
 void ManagePointListControllerC::SetFunctionKeys()
 {
     SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});

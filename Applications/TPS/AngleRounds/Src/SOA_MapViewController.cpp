@@ -161,6 +161,7 @@ void MapViewControllerC::DrawTargets()
     for (unsigned short unTarget = 1; unTarget <= unCount; ++unTarget)
     {
         MeasInfoS oMeas;
+        // An observation without a direction (not measured) would be drawn at -1 rad.
         if (!poSetsModel->GetMeasurement(oMeas, unTarget, 1) || oMeas.m_dHorizAngle < 0.0)
         {
             continue;

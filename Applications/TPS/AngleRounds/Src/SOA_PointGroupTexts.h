@@ -40,8 +40,11 @@ constexpr unsigned long TXT_AddPointsTitle = 414;
 constexpr unsigned long TXT_AddPointsInfo = 415;
 constexpr unsigned long TXT_MeasurePoints = 416;
 constexpr unsigned long TXT_JobPoints = 417;
+// The group's point count has a text of its own: text 111 names the residuals' column set
+// of the result lists.
 constexpr unsigned long TXT_PointCount = 418;
 constexpr unsigned long TXT_NewList = 419;
+// The module's own NONE: the common text 5218 reads "Design" in the texts the keys share.
 constexpr unsigned long TXT_UnmarkAll = 422;
 constexpr unsigned long TXT_Date = 118;
 constexpr unsigned long TXT_Time = 119;

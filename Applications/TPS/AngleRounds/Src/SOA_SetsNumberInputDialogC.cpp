@@ -19,6 +19,8 @@ constexpr unsigned long TXT_Title = 58;
 constexpr long HELP_SetsNumber = 416;
 constexpr unsigned long P_SOA_ENTERSET_NO_TOK = 73;
 constexpr unsigned long TXT_NoOfSets = 19;
+// The teach-in's caption of the same count: text 111 names the residuals' column set of
+// the result lists, and one text cannot read both ways.
 constexpr unsigned long TXT_NoOfPts = 110;
 constexpr unsigned short LINE_SPACE = 16;
 constexpr unsigned short TEXT_WIDTH = 320;

@@ -10,6 +10,7 @@
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -267,14 +268,25 @@ void SetsModelC::SaveTeachInSet()
         return;
     }
     m_oTeachInSet = m_vecSets.front();
-    // Only this teach-in: an earlier one's observation of the same point would come back
-    // in its place.
-    m_vecTeachInMeasurements.clear();
+    // The observations of the group's earlier teach-ins stay: their targets left the sets
+    // when those teach-ins ended. A point observed again keeps only its newest observation,
+    // which is the one that comes back to it.
     for (const TargetS& oTarget : m_vecTargets)
     {
-        if (!oTarget.m_vecMeasurements.empty())
+        if (oTarget.m_vecMeasurements.empty())
         {
-            m_vecTeachInMeasurements.push_back(oTarget.m_vecMeasurements.front());
+            continue;
+        }
+        const MeasInfoS& oTaught = oTarget.m_vecMeasurements.front();
+        auto itSaved = std::find_if(m_vecTeachInMeasurements.begin(), m_vecTeachInMeasurements.end(),
+                                    [&](const MeasInfoS& oSaved) { return oSaved.m_ulUniqueId == oTaught.m_ulUniqueId; });
+        if (itSaved != m_vecTeachInMeasurements.end())
+        {
+            *itSaved = oTaught;
+        }
+        else
+        {
+            m_vecTeachInMeasurements.push_back(oTaught);
         }
     }
 }

@@ -47,7 +47,9 @@ public:
     // The instrument's capabilities of target aiming and of precise aiming.
     static constexpr unsigned long CAP_TargetAiming = 16;
     static constexpr unsigned long CAP_PrecAim = 0x800000;
-    // The framework's lines the page shows.
+    // The framework's lines the page shows. Its angle display has no setting that asks
+    // for the other direction line (301) and the Hz difference's caption with it, so the
+    // page always shows the horizontal direction and its difference.
     static constexpr unsigned short LINE_ReflHt = 321;
     static constexpr unsigned short LINE_Hz = 311;
     static constexpr unsigned short LINE_V = 329;
