@@ -4,6 +4,7 @@
 #include "PlanArea.h"
 
 #include "ABL/ConfigModelC.h"
+#include "ABL/DataManagementPointCtrlC.h"
 #include "ABLMap/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -235,6 +236,24 @@ TEST_F(VolumePagesTest, AVolumeAgainstAPointNeedsAPointChosen)
     EXPECT_NEAR(FILL_AT_1, Field(oRecord, "_S_V_VolumeFill").GetDouble(), SPLIT_TOLERANCE);
     EXPECT_EQ(1u, ABL::ConfigModelC::GetStoreCount());
     EXPECT_TRUE(oRecord == ABL::ConfigModelC::GetLastStoredResult()) << "the volume goes with the configuration";
+}
+
+// Of two points of one id the one chosen on the line is the reference, not the newest.
+TEST_F(VolumePagesTest, TheReferenceIsThePointChosenOnTheLine)
+{
+    const ODM::DbObjectC oOlder = m_poDb->FindPoint(L"20");
+    StorePoint(L"20", 60, 60, 2);
+    Open();
+    Choose(LINE_Method, VolumeC::VM_SurfaceToPoint);
+    auto* poLine = dynamic_cast<ABL::DataManagementPointCtrlC*>(Shown()->GetCtrl(LINE_Point));
+    ASSERT_NE(nullptr, poLine);
+    ASSERT_TRUE(poLine->SelectedPointRef(oOlder));
+    EXPECT_EQ(1.0, Value(LINE_Elevation));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(1u, VolumeRecords());
+    const ODM::DbObjectC oRecord = m_poDb->FindApplications(16004).front();
+    EXPECT_EQ(1.0, Field(oRecord, "_S_V_RefHeight").GetDouble());
+    EXPECT_EQ(StringC(L"20"), StringC(Field(oRecord, "_S_V_RefPointID").GetWText()));
 }
 
 TEST_F(VolumePagesTest, F4TakesTheLowestPointOfTheSurface)
