@@ -11,6 +11,20 @@ using namespace SUV;
 class TriangulationEngineTest : public SurfaceEngineFixture
 {
 protected:
+    // The job point loses its height after it was added; the surface is read afresh.
+    void LoseHeight(const wchar_t* pszId)
+    {
+        const ODM::DbObjectC oLost = m_poDb->FindPoint(pszId);
+        ODM::DbPointS oPoint;
+        ASSERT_TRUE(m_poDb->LoadPoint(oLost, oPoint));
+        oPoint.m_dHeight = ODM::DB_UNDEFINED_DOUBLE;
+        oPoint.m_nDimension = 2;
+        m_poDb->UpdatePoint(oLost, oPoint);
+        m_oManager.LoadSurfaces();
+        m_poSurface = m_oManager.GetCurrentSurface();
+        ASSERT_TRUE(m_poSurface->CheckPoints());
+    }
+
     std::vector<StringC> ChainIds()
     {
         std::vector<StringC> vecIds;
@@ -56,15 +70,7 @@ TEST_F(TriangulationEngineTest, ASurfacePointThatLostItsHeightStaysOutOfTheTrian
 {
     AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
     AddSurfacePoints({{{5, 5, 3}}, {{3, 3, 2}}});
-    const ODM::DbObjectC oLost = m_poDb->FindPoint(L"P6");
-    ODM::DbPointS oPoint;
-    ASSERT_TRUE(m_poDb->LoadPoint(oLost, oPoint));
-    oPoint.m_dHeight = ODM::DB_UNDEFINED_DOUBLE;
-    oPoint.m_nDimension = 2;
-    m_poDb->UpdatePoint(oLost, oPoint);
-    m_oManager.LoadSurfaces();
-    m_poSurface = m_oManager.GetCurrentSurface();
-    ASSERT_TRUE(m_poSurface->CheckPoints());
+    LoseHeight(L"P6");
     EXPECT_EQ(1, m_poSurface->GetNoPointsWithoutHeight());
     EXPECT_EQ(6u, m_poSurface->GetPoints().size()) << "its record stays";
     EXPECT_EQ(1.0, m_poSurface->GetLowestPointHeight());
@@ -73,6 +79,22 @@ TEST_F(TriangulationEngineTest, ASurfacePointThatLostItsHeightStaysOutOfTheTrian
     EXPECT_EQ(1.0, m_oEngine.GetMinElevation());
     EXPECT_EQ(3.0, m_oEngine.GetMaxElevation());
     EXPECT_TRUE(m_vecMessages.empty());
+}
+
+// A boundary point whose job point lost its height is refused by name: left out, the boundary
+// would be another one; kept, a node at the undefined height.
+TEST_F(TriangulationEngineTest, ABoundaryPointThatLostItsHeightRefusesTheTriangulation)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}});
+    LoseHeight(L"P3");
+    EXPECT_FALSE(Triangulate());
+    EXPECT_FALSE(m_poSurface->IsTriangulationValid());
+    EXPECT_EQ((std::vector<long>{6429}), m_vecMessages);
+    ASSERT_EQ(1u, m_vecMessageTexts.size());
+    EXPECT_EQ("Boundary point P3 has no height. Without it the surface cannot be triangulated inside its boundary.",
+              m_vecMessageTexts.front().ToUtf8());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 // The plan area of the parts, in square metres.

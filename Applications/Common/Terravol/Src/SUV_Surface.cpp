@@ -114,13 +114,17 @@ void SurfaceC::SetPointsCoordsReference(const GMP::RefCountPtrC<GMP::SpatialRefe
 
 void SurfaceC::SetName(const StringC& strName)
 {
-    RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+    const bool bStored = RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
         ACS::SurfaceAppResultsAccessorC oResults;
         oResults.Attach(m_oResultRef);
         oResults.SetSurfaceName(strName);
-        m_strName = strName;
         return true;
     });
+    // Memory follows once the job has committed: a refused rename keeps the name the job has.
+    if (bStored)
+    {
+        m_strName = strName;
+    }
 }
 
 void SurfaceC::SetNoSurfacePoints(long lCount)
