@@ -1,4 +1,6 @@
 #include <cmath>
+#include "ABL/ReportDbError.h"
+#include "FullMedium.h"
 #include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
 #include "PlanArea.h"
@@ -167,6 +169,45 @@ TEST_F(TriangulationEngineTest, ErrorsReachTheSurveyorAsOneMessageAndLeaveTheSur
         oResults.Attach(m_poSurface->GetResultRef());
         EXPECT_FALSE(oResults.IsTriangulationValid());
     }
+}
+
+// A job that refuses the statistics or the mark (a full or write-protected medium) is told
+// once, not for every value; the triangulation fails and the surface stays untriangulated.
+TEST_F(TriangulationEngineTest, AJobThatRefusesTheResultsIsToldOnceAndLeavesTheSurfaceUntriangulated)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}});
+    struct CaseS
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    };
+    for (const CaseS& oCase : {CaseS{"SetField", 1}, CaseS{"SetField", 14}, CaseS{"SetField", 15}, CaseS{"Commit", 1},
+                               CaseS{nullptr, 0}})
+    {
+        SCOPED_TRACE(oCase.pszOperation == nullptr ? "full" : oCase.pszOperation + std::to_string(oCase.nOccurrence));
+        UTL::ClearAssertionReports();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        if (oCase.pszOperation == nullptr)
+        {
+            FullMedium::Fill("SetField");
+        }
+        else
+        {
+            ODM::DbFaultC::FailAt(oCase.pszOperation, oCase.nOccurrence);
+        }
+        EXPECT_FALSE(Triangulate());
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
+        EXPECT_FALSE(m_poSurface->IsTriangulationValid());
+        ACS::SurfaceAppResultsAccessorC oResults;
+        oResults.Attach(m_poSurface->GetResultRef());
+        EXPECT_FALSE(oResults.IsTriangulationValid());
+        EXPECT_EQ(0u, oResults.GetNoTriangles());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
+    ASSERT_TRUE(Triangulate()) << "once the job writes again";
+    EXPECT_TRUE(m_poSurface->IsTriangulationValid());
 }
 
 TEST_F(TriangulationEngineTest, AFailedTerrainModelWriteShowsTheStoreErrorByItsKind)

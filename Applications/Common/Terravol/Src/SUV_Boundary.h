@@ -40,6 +40,8 @@ public:
     bool SetLastBoundaryPoint(const BoundaryPointC& oPoint);
     void ClearBoundaryEnds();
     void SetNoBoundaryPoints(long lCount);
+    // The count as the surface record holds it, read with the surface: nothing to write.
+    void TakeStoredCount(long lCount) { m_nNoPoints = lCount; }
     void TouchRecord();
     bool FindBoundaryPointResult(const ODM::DbObjectC& oJobPoint, ODM::DbGenericResultC& oRecord) const;
     bool EndsMatchJob() const;

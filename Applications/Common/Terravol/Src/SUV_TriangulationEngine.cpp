@@ -114,8 +114,16 @@ bool TriangulationEngineC::Triangulate(SurfaceC& oSurface, int& nCoincident, int
         {
             throw TRI::LogicalErrorC(ERR_TOO_FEW_NODES);
         }
-        StoreStatistics(oSurface);
-        oSurface.SetTriangulationIsValid(true);
+        // The statistics and the mark in one transaction: a job that refuses them is told
+        // once, not for every value, and the surface stays as the job keeps it.
+        if (!RunInMeasJob(true, [&](ODM::DbDatabaseC&) {
+                StoreStatistics(oSurface);
+                oSurface.SetTriangulationIsValid(true);
+                return true;
+            }))
+        {
+            return false;
+        }
         ClearNodes();
         return true;
     }
