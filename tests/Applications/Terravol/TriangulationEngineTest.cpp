@@ -215,12 +215,29 @@ TEST_F(TriangulationEngineTest, AFailedTerrainModelWriteShowsTheStoreErrorByItsK
     AddSurfacePoints({{{0, 0, 1}}, {{10, 0, 1}}, {{0, 10, 1}}});
     ASSERT_TRUE(Triangulate());
     // A job-database error inside the terrain-model store reaches the surveyor as the
-    // engine's write error 30006 with its text.
-    ODM::DbFaultC::FailAt("InsertFeature");
-    EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
-    ASSERT_EQ((std::vector<long>{6403}), m_vecMessages);
-    EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(StringC(16002, 146).Std()));
-    EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(L"30006"));
+    // engine's write error 30006 with its text; a job or a medium that refuses is told, not
+    // asserted.
+    for (const bool bFull : {false, true})
+    {
+        SCOPED_TRACE(bFull);
+        m_vecMessages.clear();
+        m_vecMessageTexts.clear();
+        UTL::ClearAssertionReports();
+        if (bFull)
+        {
+            FullMedium::Fill("InsertFeature");
+        }
+        else
+        {
+            ODM::DbFaultC::FailAt("InsertFeature");
+        }
+        EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
+        ODM::DbFaultC::Clear();
+        ASSERT_EQ((std::vector<long>{6403}), m_vecMessages);
+        EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(StringC(16002, 146).Std()));
+        EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(L"30006"));
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
 }
 
 TEST_F(TriangulationEngineTest, GettersBeforeAnyTriangulationAssert)
