@@ -268,6 +268,25 @@ TEST_F(TriangulationEngineTest, TheConvexHullBecomesTheBoundaryInHullOrder)
     EXPECT_EQ(static_cast<size_t>(m_oEngine.GetNoNodes() + m_oEngine.GetNoTriangles() - 1), vecLines.size());
 }
 
+// A surface of one point or none has no hull to follow: no boundary, nothing asserted.
+TEST_F(TriangulationEngineTest, ASurfaceOfOnePointOrNoneHasNoHull)
+{
+    for (const size_t nPoints : {size_t{0}, size_t{1}})
+    {
+        SCOPED_TRACE(nPoints);
+        m_poSurface->DeleteAllPoints();
+        if (nPoints == 1)
+        {
+            AddBoundary({{{5, 5, 1}}});
+        }
+        UTL::ClearAssertionReports();
+        EXPECT_TRUE(m_oEngine.CreateBoundaryFromConvexHull(*m_poSurface));
+        EXPECT_EQ(0, m_poSurface->GetNoBoundaryPoints());
+        EXPECT_EQ(nPoints, m_poSurface->GetPoints().size());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
+}
+
 TEST_F(TriangulationEngineTest, TheProgressClimbsOnePerStepEventAndStopsAtAHundred)
 {
     ProgressIndicatorC oIndicator;

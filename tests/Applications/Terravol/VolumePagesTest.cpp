@@ -5,6 +5,8 @@
 
 #include "ABL/ConfigModelC.h"
 #include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/ReportDbError.h"
+#include "FullMedium.h"
 #include "ABLMap/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -236,6 +238,47 @@ TEST_F(VolumePagesTest, AVolumeAgainstAPointNeedsAPointChosen)
     EXPECT_NEAR(FILL_AT_1, Field(oRecord, "_S_V_VolumeFill").GetDouble(), SPLIT_TOLERANCE);
     EXPECT_EQ(1u, ABL::ConfigModelC::GetStoreCount());
     EXPECT_TRUE(oRecord == ABL::ConfigModelC::GetLastStoredResult()) << "the volume goes with the configuration";
+}
+
+// A job that refuses the volume (its record, an input or a result; a full or write-protected
+// medium) is told once; no results are shown, no volume record stays and nothing is asserted.
+TEST_F(VolumePagesTest, AVolumeTheJobRefusesIsToldOnceAndShowsNoResults)
+{
+    Open();
+    Choose(LINE_Method, VolumeC::VM_SurfaceToElevation);
+    Type(LINE_Elevation, L"1");
+    Press(GUI::KeyC::Function(0));
+    ASSERT_NE(nullptr, ResultPages()) << "the job took the first";
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    ASSERT_EQ(TaskPage(), Deepest());
+    const size_t nRecords = VolumeRecords();
+    struct CaseS
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    };
+    // The triangulation's results go first (15 fields), then the volume's record and fields;
+    // on a full medium the first write is refused already.
+    for (const CaseS& oCase : {CaseS{"CreateApplication", 1}, CaseS{"SetField", 18}, CaseS{nullptr, 0}})
+    {
+        SCOPED_TRACE(oCase.pszOperation == nullptr ? "full" : oCase.pszOperation + std::to_string(oCase.nOccurrence));
+        UTL::ClearAssertionReports();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        if (oCase.pszOperation == nullptr)
+        {
+            FullMedium::Fill("SetField");
+        }
+        else
+        {
+            ODM::DbFaultC::FailAt(oCase.pszOperation, oCase.nOccurrence);
+        }
+        Press(GUI::KeyC::Function(0));
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
+        EXPECT_EQ(nullptr, ResultPages());
+        EXPECT_EQ(nRecords, VolumeRecords());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
 }
 
 // Of two points of one id the one chosen on the line is the reference, not the newest.

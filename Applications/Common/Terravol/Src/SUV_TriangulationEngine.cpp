@@ -206,30 +206,7 @@ void TriangulationEngineC::StoreStatistics(SurfaceC& oSurface)
 
 bool TriangulationEngineC::CreateBoundaryFromConvexHull(SurfaceC& oSurface)
 {
-    // Every point takes part, whatever its kind: the hull is the same before the old boundary
-    // is given up and after.
-    std::vector<TRI::NodeC*> vecNodes;
-    for (const SuvPointC* poPoint : oSurface.GetPoints())
-    {
-        vecNodes.push_back(NodeOf(*poPoint, static_cast<std::uint32_t>(poPoint->GetPointUniqueId())));
-    }
-    std::vector<TRI::NodeC*> vecHull;
-    std::vector<TRI::NodeC*> vecInner;
-    try
-    {
-        TRI::GetConvexHull(vecNodes, vecHull, vecInner, TRI::CHM_GrahamScan);
-    }
-    catch (const TRI::TriangulationErrorC&)
-    {
-        DeleteNodes(vecNodes);
-        throw;
-    }
-    std::vector<long> vecHullIds;
-    for (const TRI::NodeC* poNode : vecHull)
-    {
-        vecHullIds.push_back(static_cast<long>(poNode->GetTag()));
-    }
-    DeleteNodes(vecNodes);
+    const std::vector<long> vecHullIds = ConvexHullIds(oSurface);
     // One transaction: a job that refuses a part of the hull keeps the boundary it had, and
     // the surveyor is told the refusal, not that the boundary was made.
     const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC&) {
@@ -254,6 +231,41 @@ bool TriangulationEngineC::CreateBoundaryFromConvexHull(SurfaceC& oSurface)
         oSurface.ReadAgainFromJob();
     }
     return bDone;
+}
+
+std::vector<long> TriangulationEngineC::ConvexHullIds(SurfaceC& oSurface)
+{
+    // A surface of one point or none has no hull: the hull's split needs two nodes at least,
+    // and one point alone could not be followed as a boundary either.
+    std::vector<long> vecHullIds;
+    if (oSurface.GetPoints().size() < 2)
+    {
+        return vecHullIds;
+    }
+    // Every point takes part, whatever its kind: the hull is the same before the old boundary
+    // is given up and after.
+    std::vector<TRI::NodeC*> vecNodes;
+    for (const SuvPointC* poPoint : oSurface.GetPoints())
+    {
+        vecNodes.push_back(NodeOf(*poPoint, static_cast<std::uint32_t>(poPoint->GetPointUniqueId())));
+    }
+    std::vector<TRI::NodeC*> vecHull;
+    std::vector<TRI::NodeC*> vecInner;
+    try
+    {
+        TRI::GetConvexHull(vecNodes, vecHull, vecInner, TRI::CHM_GrahamScan);
+    }
+    catch (const TRI::TriangulationErrorC&)
+    {
+        DeleteNodes(vecNodes);
+        throw;
+    }
+    for (const TRI::NodeC* poNode : vecHull)
+    {
+        vecHullIds.push_back(static_cast<long>(poNode->GetTag()));
+    }
+    DeleteNodes(vecNodes);
+    return vecHullIds;
 }
 
 bool TriangulationEngineC::GetTriangulationLines(std::vector<GMP::RefCountPtrC<GMP::LineC>>& vecLines)

@@ -72,6 +72,9 @@ private:
     void ClearNodes();
     void BuildNodes(SurfaceC& oSurface);
     void StoreStatistics(SurfaceC& oSurface);
+    // The unique ids of the job points on the convex hull of the surface's points, in hull
+    // order; none for fewer than two points.
+    static std::vector<long> ConvexHullIds(SurfaceC& oSurface);
     // The stockpile volume against a base spanned by the triangulation's outer ring.
     double ComputeStockpileVolume();
     bool ComputeVolumeOf(SurfaceC& oSurface);
