@@ -1,6 +1,6 @@
 #include <cmath>
 #include "ABL/ReportDbError.h"
-#include "FullMedium.h"
+#include "JobRefusal.h"
 #include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
 #include "PlanArea.h"
@@ -177,25 +177,13 @@ TEST_F(TriangulationEngineTest, AJobThatRefusesTheResultsIsToldOnceAndLeavesTheS
 {
     AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
     AddSurfacePoints({{{5, 5, 3}}});
-    struct CaseS
+    for (const JobRefusalS& oRefusal : {JobRefusalS{"SetField", 1}, JobRefusalS{"SetField", 14},
+                                        JobRefusalS{"SetField", 15}, JobRefusalS{"Commit", 1}, JobRefusalS{nullptr, 0}})
     {
-        const char* pszOperation;
-        unsigned nOccurrence;
-    };
-    for (const CaseS& oCase : {CaseS{"SetField", 1}, CaseS{"SetField", 14}, CaseS{"SetField", 15}, CaseS{"Commit", 1},
-                               CaseS{nullptr, 0}})
-    {
-        SCOPED_TRACE(oCase.pszOperation == nullptr ? "full" : oCase.pszOperation + std::to_string(oCase.nOccurrence));
+        SCOPED_TRACE(oRefusal.Name());
         UTL::ClearAssertionReports();
         const unsigned long ulReports = ABL::GetDbErrorReportCount();
-        if (oCase.pszOperation == nullptr)
-        {
-            FullMedium::Fill("SetField");
-        }
-        else
-        {
-            ODM::DbFaultC::FailAt(oCase.pszOperation, oCase.nOccurrence);
-        }
+        oRefusal.Arm();
         EXPECT_FALSE(Triangulate());
         ODM::DbFaultC::Clear();
         EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";

@@ -6,7 +6,7 @@
 #include "ABL/ConfigModelC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/ReportDbError.h"
-#include "FullMedium.h"
+#include "JobRefusal.h"
 #include "ABLMap/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -252,26 +252,15 @@ TEST_F(VolumePagesTest, AVolumeTheJobRefusesIsToldOnceAndShowsNoResults)
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     ASSERT_EQ(TaskPage(), Deepest());
     const size_t nRecords = VolumeRecords();
-    struct CaseS
-    {
-        const char* pszOperation;
-        unsigned nOccurrence;
-    };
     // The triangulation's results go first (15 fields), then the volume's record and fields;
     // on a full medium the first write is refused already.
-    for (const CaseS& oCase : {CaseS{"CreateApplication", 1}, CaseS{"SetField", 18}, CaseS{nullptr, 0}})
+    for (const JobRefusalS& oRefusal :
+         {JobRefusalS{"CreateApplication", 1}, JobRefusalS{"SetField", 18}, JobRefusalS{nullptr, 0}})
     {
-        SCOPED_TRACE(oCase.pszOperation == nullptr ? "full" : oCase.pszOperation + std::to_string(oCase.nOccurrence));
+        SCOPED_TRACE(oRefusal.Name());
         UTL::ClearAssertionReports();
         const unsigned long ulReports = ABL::GetDbErrorReportCount();
-        if (oCase.pszOperation == nullptr)
-        {
-            FullMedium::Fill("SetField");
-        }
-        else
-        {
-            ODM::DbFaultC::FailAt(oCase.pszOperation, oCase.nOccurrence);
-        }
+        oRefusal.Arm();
         Press(GUI::KeyC::Function(0));
         ODM::DbFaultC::Clear();
         EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
