@@ -8,9 +8,12 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/ControllerC.h"
 #include "SUV_Application.h"
+#include "SUV_ConfigModel.h"
 #include "SUV_Model.h"
 
+#include <filesystem>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -274,6 +277,40 @@ TEST_F(ApplicationFlowTest, SavedChoicesSurviveTheNextStart)
     EXPECT_EQ(2, Model().m_nDxfFolderIndex);
     EXPECT_EQ(StringC(L"Stockpile North 202"), Model().m_oSurfaceManager.GetLastSurfaceName())
         << "the name is kept to 19 characters";
+}
+
+// A medium that refuses the configuration (F1 on it) or the saved choices (the end of the
+// application) is told by the store's box; nothing of it is asserted.
+TEST_F(ApplicationFlowTest, SettingsTheMediumRefusesAreToldAndNotAsserted)
+{
+    Start();
+    const SUV::SurVolConfigModelC* poConfig = Model().GetConfigModel();
+    ASSERT_NE(nullptr, poConfig);
+    const std::string strConfig = ConfigSetArchiveC::GetArchivePath(poConfig->GetApplType(), poConfig->GetConfigNumber());
+    const std::string strChoices = ConfigSetArchiveC::GetArchivePath(16003, 0);
+    GUI::AppManagerC::Instance().DeleteApplications();
+    std::vector<std::string> vstrTold;
+    ConfigSetArchiveC::SetStoreFailureHandler(
+        [&vstrTold](const std::string& strPath, int) { vstrTold.push_back(strPath); });
+    // A folder in the archive's place: nothing can replace it. The configuration first,
+    // whose application then ends with its choices stored; then the choices.
+    for (const std::string& strArchive : {strConfig, strChoices})
+    {
+        SCOPED_TRACE(strArchive);
+        std::filesystem::remove(strArchive);
+        std::filesystem::create_directories(strArchive);
+        Start();
+        UTL::ClearAssertionReports();
+        Press(GUI::KeyC::Function(7));
+        ASSERT_EQ(App::CTL_Config, ActiveId());
+        Press(GUI::KeyC::Function(0));
+        EXPECT_EQ(App::CTL_Welcome, ActiveId());
+        GUI::AppManagerC::Instance().DeleteApplications();
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+        std::filesystem::remove(strArchive);
+    }
+    ConfigSetArchiveC::SetStoreFailureHandler(nullptr);
+    EXPECT_EQ((std::vector<std::string>{strConfig, strChoices}), vstrTold);
 }
 
 TEST_F(ApplicationFlowTest, FirstStartAndForeignSavedValuesKeepTheStartValues)

@@ -3,6 +3,9 @@
 #include "PagesFixture.h"
 
 #include "ABL/ConfigModelC.h"
+#include "ABL/ReportDbError.h"
+#include "FullMedium.h"
+#include "ODM/DbFaultC.h"
 #include "SUV_TriBoundTabbedController.h"
 
 namespace
@@ -100,6 +103,25 @@ TEST_F(BoundaryPagesTest, PointsTheJobCannotTakeAreNotCountedAsAdded)
     EXPECT_EQ(std::vector<std::string>({"1", "3"}), Chain());
     EXPECT_EQ("2 could not be added. The job could not write it.", m_vBoxes.back().strText);
     EXPECT_EQ("2 points added", Info());
+
+    // A surface point the job does not let join the boundary stays a surface point, and
+    // nothing says it joined.
+    AddSurfacePoints({L"5"});
+    GUI::ClearInfoMessage();
+    ODM::DbFaultC::FailAt("SetField", 1);
+    Pick(1, {5});
+    EXPECT_EQ("", Info());
+    EXPECT_EQ(std::vector<std::string>({"1", "3"}), Chain());
+    ODM::DbFaultC::FailAt("SetField", 1);
+    m_vBoxes.clear();
+    ChooseExtra(1);
+    Press(GUI::KeyC::Select(5));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ("5 could not be added. The job could not write it.", m_vBoxes.back().strText);
+    EXPECT_EQ("0 points added", Info());
+    EXPECT_EQ(std::vector<std::string>({"1", "3"}), Chain());
+    EXPECT_EQ(SUV::SuvPointC::PK_Surface, Surface().GetPoints().back()->GetKind());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(BoundaryPagesTest, MovingAndTakingPointsOutOfTheBoundary)
@@ -157,6 +179,73 @@ TEST_F(BoundaryPagesTest, TheExtrasWorkOnTheWholeBoundary)
     ChooseExtra(5);
     ChooseExtra(2);
     EXPECT_EQ(1u, Surface().GetPoints().size()) << "F6 takes them out of the surface";
+}
+
+// On a medium that fills up, or one that cannot be written (every write refused), an extra
+// that orders the boundary is told by the job's error box once; the boundary stays as the job
+// kept it and nothing says it was put in order.
+TEST_F(BoundaryPagesTest, AnOrderTheMediumRefusesIsToldAndNotSaidDone)
+{
+    AddSurfacePoints({L"1", L"2", L"5", L"6", L"7"});
+    Open();
+    m_oAnswer = GUI::KeyC::Function(5);
+    ChooseExtra(5);
+    const std::vector<std::string> vstrHull = Chain();
+    ASSERT_EQ(4u, vstrHull.size()) << "the hull of the five";
+    struct CaseS
+    {
+        long lExtra;
+        const char* pszOperation;
+        unsigned nOccurrence;
+    };
+    // The hull, by the time added and by the nearest neighbour; a refusal at the first write
+    // and one after several were taken.
+    for (const CaseS& oCase : {CaseS{5, "SetField", 1}, CaseS{5, "SetField", 6}, CaseS{5, "Commit", 1},
+                               CaseS{3, "SetField", 1}, CaseS{3, "SetField", 4}, CaseS{4, "SetField", 3}})
+    {
+        SCOPED_TRACE(std::to_string(oCase.lExtra) + " " + oCase.pszOperation + " " + std::to_string(oCase.nOccurrence));
+        m_vBoxes.clear();
+        UTL::ClearAssertionReports();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        ODM::DbFaultC::FailAt(oCase.pszOperation, oCase.nOccurrence);
+        ChooseExtra(oCase.lExtra);
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
+        EXPECT_EQ(std::vector<long>({oCase.lExtra == 5 ? 6411 : oCase.lExtra == 3 ? 6409 : 6410}), Numbers())
+            << "the question only: no word of order";
+        EXPECT_EQ(vstrHull, Chain());
+        EXPECT_EQ(4, Surface().GetNoBoundaryPoints());
+        EXPECT_EQ(1, Surface().GetNoSurfacePoints());
+        EXPECT_TRUE(Surface().GetBoundary().TestSortedVector());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
+    // F3 and F4 move the current point: every link of the move or none.
+    for (const unsigned short unKey : {2, 3})
+    {
+        SCOPED_TRACE(unKey);
+        Press(GUI::KeyC::Select(1));
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        ODM::DbFaultC::FailAt("SetField", 3);
+        Press(GUI::KeyC::Function(unKey));
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
+        EXPECT_EQ(vstrHull, Chain());
+        EXPECT_TRUE(Surface().GetBoundary().TestSortedVector());
+    }
+    // Read afresh, the job holds the same boundary.
+    Model().m_oSurfaceManager.LoadSurfaces();
+    ASSERT_TRUE(Surface().CheckPoints());
+    EXPECT_EQ(vstrHull, Chain());
+    for (const long lExtra : {5L, 3L, 4L})
+    {
+        FullMedium::Fill("SetField");
+        m_vBoxes.clear();
+        ChooseExtra(lExtra);
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(1u, m_vBoxes.size()) << lExtra << ": the question only";
+        EXPECT_EQ(vstrHull, Chain()) << lExtra;
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(BoundaryPagesTest, F1ChecksTheBoundaryAndTriangulates)

@@ -3,6 +3,7 @@
 #include "AppJobFixture.h"
 
 #include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/RunApplication.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -194,13 +195,14 @@ TEST_F(ChooseSurfaceTest, ASurfaceTheJobRefusesStartsNoTask)
     Model().m_oSurfaceManager.SelectSurfaceByIndex(0);
     Press(GUI::KeyC::Text(StringC(L"Heap")));
     ODM::DbFaultC::FailAt("SetField", 3);
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(App::CTL_ChooseSurface, ActiveId()) << "the page stays open";
     ASSERT_EQ(1, Model().m_oSurfaceManager.GetNoSurfaces());
     EXPECT_EQ("Pile", Model().m_oSurfaceManager.GetCurrentSurface()->GetName().ToUtf8());
     EXPECT_EQ("Heap", Shown(3)) << "the typed name stays for another try";
-    ASSERT_FALSE(UTL::GetAssertionReports().empty());
-    EXPECT_NE(std::string::npos, UTL::GetAssertionReports().back().strExpression.find("AddSurface"));
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "the job's refusal is told once";
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "a job that refuses is told, not asserted";
 }
 
 TEST_F(ChooseSurfaceTest, F1PreparesTheChosenSurfaceAndKeepsItsName)

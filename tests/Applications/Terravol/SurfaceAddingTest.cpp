@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 #include "ABL/PointListIteratorC.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbFaultC.h"
@@ -197,14 +198,16 @@ TEST_F(SurfaceAddingTest, AFailedWriteWhileAddingLeavesNoRecordAndNoPoint)
     for (const CaseS& oCase : aCases)
     {
         UTL::ClearAssertionReports();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
         ODM::DbFaultC::FailAt(oCase.pszOperation, oCase.nOccurrence);
         EXPECT_EQ(nullptr, Add(*oCase.poPoint, oCase.nKind)) << oCase.pszOperation << oCase.nOccurrence;
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
         EXPECT_FALSE(ODM::DbFaultC::IsArmed());
         EXPECT_EQ(2u, m_poSurface->GetPoints().size());
         EXPECT_EQ((std::vector<StringC>{L"A", L"B"}), ChainIds());
         EXPECT_TRUE(m_poSurface->GetBoundary().TestSortedVector());
         ExpectRecordAgrees();
-        EXPECT_GE(UTL::GetAssertionCount(), 1u);
+        EXPECT_EQ(0u, UTL::GetAssertionCount()) << "a job that refuses is told, not asserted";
     }
     // Once the job writes again the point is added whole.
     Add(oBoundaryPoint, SuvPointC::PK_Boundary);

@@ -1,5 +1,6 @@
 #include <vector>
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "FullMedium.h"
 #include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
 #include "SUV_SurfaceAppSettingsAccessor.h"
@@ -200,6 +201,13 @@ TEST_F(SurfaceManagerTest, LoadingRebuildsTheSetInJobOrderAndKeepsTheCurrentInde
     m_oManager.LoadSurfaces();
     EXPECT_EQ(1, m_oManager.GetNoSurfaces());
     EXPECT_EQ(0, m_oManager.GetCurrentSurfaceIndex());
+
+    // On a medium that cannot be written the surfaces are read all the same: loading writes
+    // nothing.
+    FullMedium::Fill("SetField");
+    m_oManager.LoadSurfaces();
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(1, m_oManager.GetNoSurfaces());
 }
 
 TEST_F(SurfaceManagerTest, AFailedCreationAddsNoSurfaceAndLeavesNoRecord)

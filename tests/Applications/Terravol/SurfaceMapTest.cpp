@@ -379,6 +379,14 @@ TEST_F(SurfaceMapPickTest, OnTheBoundaryMapAPointMadeSurfacePointLeavesTheList)
     ASSERT_NE(nullptr, poMap);
     GUI::TapShownMap(0.0, 0.0);
     m_oAnswer = GUI::KeyC::Function(3);
+    // A job that refuses the change keeps the boundary point, and its row.
+    ODM::DbFaultC::FailAt("SetField", 1);
+    Press(GUI::KeyC::Function(4));
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(SUV::SuvPointC::PK_Boundary, PointOf("11")->GetKind());
+    EXPECT_EQ(4u, List().GetNoRows());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    m_vBoxes.clear();
     Press(GUI::KeyC::Function(4));
     EXPECT_EQ(std::vector<long>({6414}), Numbers());
     EXPECT_EQ(SUV::SuvPointC::PK_Surface, PointOf("11")->GetKind());

@@ -2,7 +2,9 @@
 // state, and the points page that picks job points into the surface and changes them.
 #include "PagesFixture.h"
 
+#include "ABL/ReportDbError.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "ODM/DbFaultC.h"
 #include "SUV_TriSurfTabbedController.h"
 #include "SUV_TriangulateController.h"
 
@@ -190,7 +192,16 @@ TEST_F(SurfacePagesTest, TheGeneralPageShowsAndRenamesTheSurface)
     EXPECT_EQ(App::CTL_Triangulate, ActiveId());
     EXPECT_EQ("Pile", Surface().GetName().ToUtf8());
 
+    // A rename the job refuses is told by the job's box; the page stays, the name as it was.
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
     Press(GUI::KeyC::Text(StringC(L"Cone")));
+    ODM::DbFaultC::FailAt("SetField", 1);
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(App::CTL_Triangulate, ActiveId());
+    EXPECT_EQ("Pile", Surface().GetName().ToUtf8());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(App::CTL_SurfaceTask, ActiveId());
     EXPECT_EQ("Cone", Surface().GetName().ToUtf8());

@@ -1,3 +1,4 @@
+#include "ABL/ReportDbError.h"
 #include <memory>
 #include "ODM/DbErrorC.h"
 #include "SUV_BoundaryPointResultsAccessor.h"
@@ -110,11 +111,13 @@ TEST_F(SurfacePointsTest, ADatabaseErrorIsReportedAndTheLinkStaysAsStored)
 {
     ODM::DbGenericResultC oRecord = AddRecord("Boundary", m_oPoint1);
     BoundaryPointC oPoint(oRecord);
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
     ODM::DbFaultC::FailAt("SetField");
     oPoint.SetNextPointUniqueId(7, true);
     EXPECT_EQ(7, oPoint.GetNextPointUniqueId());
-    ASSERT_EQ(1u, UTL::GetAssertionCount());
-    EXPECT_EQ("false", UTL::GetAssertionReports().front().strExpression);
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    // A job that refuses is told, not asserted.
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
     ACS::BoundaryPointResultsAccessorC oLinks;
     oLinks.Attach(oRecord);
     EXPECT_EQ(0u, oLinks.GetNextPointResultUniqueId());
@@ -122,6 +125,7 @@ TEST_F(SurfacePointsTest, ADatabaseErrorIsReportedAndTheLinkStaysAsStored)
     ODM::DbFaultC::FailAt("LoadPoint");
     SurfacePointC oUnread(AddRecord("Surface", m_oPoint2));
     EXPECT_FALSE(oUnread.CoordsAreValid());
-    EXPECT_EQ(2u, UTL::GetAssertionCount());
+    EXPECT_EQ(ulReports + 2, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

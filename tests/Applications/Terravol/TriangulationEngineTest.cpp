@@ -1,4 +1,6 @@
 #include <cmath>
+#include "ABL/ReportDbError.h"
+#include "JobRefusal.h"
 #include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
 #include "PlanArea.h"
@@ -11,6 +13,20 @@ using namespace SUV;
 class TriangulationEngineTest : public SurfaceEngineFixture
 {
 protected:
+    // The job point loses its height after it was added; the surface is read afresh.
+    void LoseHeight(const wchar_t* pszId)
+    {
+        const ODM::DbObjectC oLost = m_poDb->FindPoint(pszId);
+        ODM::DbPointS oPoint;
+        ASSERT_TRUE(m_poDb->LoadPoint(oLost, oPoint));
+        oPoint.m_dHeight = ODM::DB_UNDEFINED_DOUBLE;
+        oPoint.m_nDimension = 2;
+        m_poDb->UpdatePoint(oLost, oPoint);
+        m_oManager.LoadSurfaces();
+        m_poSurface = m_oManager.GetCurrentSurface();
+        ASSERT_TRUE(m_poSurface->CheckPoints());
+    }
+
     std::vector<StringC> ChainIds()
     {
         std::vector<StringC> vecIds;
@@ -56,15 +72,7 @@ TEST_F(TriangulationEngineTest, ASurfacePointThatLostItsHeightStaysOutOfTheTrian
 {
     AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
     AddSurfacePoints({{{5, 5, 3}}, {{3, 3, 2}}});
-    const ODM::DbObjectC oLost = m_poDb->FindPoint(L"P6");
-    ODM::DbPointS oPoint;
-    ASSERT_TRUE(m_poDb->LoadPoint(oLost, oPoint));
-    oPoint.m_dHeight = ODM::DB_UNDEFINED_DOUBLE;
-    oPoint.m_nDimension = 2;
-    m_poDb->UpdatePoint(oLost, oPoint);
-    m_oManager.LoadSurfaces();
-    m_poSurface = m_oManager.GetCurrentSurface();
-    ASSERT_TRUE(m_poSurface->CheckPoints());
+    LoseHeight(L"P6");
     EXPECT_EQ(1, m_poSurface->GetNoPointsWithoutHeight());
     EXPECT_EQ(6u, m_poSurface->GetPoints().size()) << "its record stays";
     EXPECT_EQ(1.0, m_poSurface->GetLowestPointHeight());
@@ -73,6 +81,22 @@ TEST_F(TriangulationEngineTest, ASurfacePointThatLostItsHeightStaysOutOfTheTrian
     EXPECT_EQ(1.0, m_oEngine.GetMinElevation());
     EXPECT_EQ(3.0, m_oEngine.GetMaxElevation());
     EXPECT_TRUE(m_vecMessages.empty());
+}
+
+// A boundary point whose job point lost its height is refused by name: left out, the boundary
+// would be another one; kept, a node at the undefined height.
+TEST_F(TriangulationEngineTest, ABoundaryPointThatLostItsHeightRefusesTheTriangulation)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}});
+    LoseHeight(L"P3");
+    EXPECT_FALSE(Triangulate());
+    EXPECT_FALSE(m_poSurface->IsTriangulationValid());
+    EXPECT_EQ((std::vector<long>{6429}), m_vecMessages);
+    ASSERT_EQ(1u, m_vecMessageTexts.size());
+    EXPECT_EQ("Boundary point P3 has no height. Without it the surface cannot be triangulated inside its boundary.",
+              m_vecMessageTexts.front().ToUtf8());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 // The plan area of the parts, in square metres.
@@ -147,17 +171,61 @@ TEST_F(TriangulationEngineTest, ErrorsReachTheSurveyorAsOneMessageAndLeaveTheSur
     }
 }
 
+// A job that refuses the statistics or the mark (a full or write-protected medium) is told
+// once, not for every value; the triangulation fails and the surface stays untriangulated.
+TEST_F(TriangulationEngineTest, AJobThatRefusesTheResultsIsToldOnceAndLeavesTheSurfaceUntriangulated)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}});
+    for (const JobRefusalS& oRefusal : {JobRefusalS{"SetField", 1}, JobRefusalS{"SetField", 14},
+                                        JobRefusalS{"SetField", 15}, JobRefusalS{"Commit", 1}, JobRefusalS{nullptr, 0}})
+    {
+        SCOPED_TRACE(oRefusal.Name());
+        UTL::ClearAssertionReports();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        oRefusal.Arm();
+        EXPECT_FALSE(Triangulate());
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
+        EXPECT_FALSE(m_poSurface->IsTriangulationValid());
+        ACS::SurfaceAppResultsAccessorC oResults;
+        oResults.Attach(m_poSurface->GetResultRef());
+        EXPECT_FALSE(oResults.IsTriangulationValid());
+        EXPECT_EQ(0u, oResults.GetNoTriangles());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
+    ASSERT_TRUE(Triangulate()) << "once the job writes again";
+    EXPECT_TRUE(m_poSurface->IsTriangulationValid());
+}
+
 TEST_F(TriangulationEngineTest, AFailedTerrainModelWriteShowsTheStoreErrorByItsKind)
 {
     AddSurfacePoints({{{0, 0, 1}}, {{10, 0, 1}}, {{0, 10, 1}}});
     ASSERT_TRUE(Triangulate());
     // A job-database error inside the terrain-model store reaches the surveyor as the
-    // engine's write error 30006 with its text.
-    ODM::DbFaultC::FailAt("InsertFeature");
-    EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
-    ASSERT_EQ((std::vector<long>{6403}), m_vecMessages);
-    EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(StringC(16002, 146).Std()));
-    EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(L"30006"));
+    // engine's write error 30006 with its text; a job or a medium that refuses is told, not
+    // asserted.
+    for (const bool bFull : {false, true})
+    {
+        SCOPED_TRACE(bFull);
+        m_vecMessages.clear();
+        m_vecMessageTexts.clear();
+        UTL::ClearAssertionReports();
+        if (bFull)
+        {
+            FullMedium::Fill("InsertFeature");
+        }
+        else
+        {
+            ODM::DbFaultC::FailAt("InsertFeature");
+        }
+        EXPECT_FALSE(m_oEngine.StoreToDtm(L"Pile"));
+        ODM::DbFaultC::Clear();
+        ASSERT_EQ((std::vector<long>{6403}), m_vecMessages);
+        EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(StringC(16002, 146).Std()));
+        EXPECT_NE(std::wstring::npos, m_vecMessageTexts[0].Std().find(L"30006"));
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
 }
 
 TEST_F(TriangulationEngineTest, GettersBeforeAnyTriangulationAssert)
@@ -186,6 +254,25 @@ TEST_F(TriangulationEngineTest, TheConvexHullBecomesTheBoundaryInHullOrder)
     std::vector<GMP::RefCountPtrC<GMP::LineC>> vecLines;
     ASSERT_TRUE(m_oEngine.GetTriangulationLines(vecLines));
     EXPECT_EQ(static_cast<size_t>(m_oEngine.GetNoNodes() + m_oEngine.GetNoTriangles() - 1), vecLines.size());
+}
+
+// A surface of one point or none has no hull to follow: no boundary, nothing asserted.
+TEST_F(TriangulationEngineTest, ASurfaceOfOnePointOrNoneHasNoHull)
+{
+    for (const size_t nPoints : {size_t{0}, size_t{1}})
+    {
+        SCOPED_TRACE(nPoints);
+        m_poSurface->DeleteAllPoints();
+        if (nPoints == 1)
+        {
+            AddBoundary({{{5, 5, 1}}});
+        }
+        UTL::ClearAssertionReports();
+        EXPECT_TRUE(m_oEngine.CreateBoundaryFromConvexHull(*m_poSurface));
+        EXPECT_EQ(0, m_poSurface->GetNoBoundaryPoints());
+        EXPECT_EQ(nPoints, m_poSurface->GetPoints().size());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
 }
 
 TEST_F(TriangulationEngineTest, TheProgressClimbsOnePerStepEventAndStopsAtAHundred)

@@ -4,6 +4,9 @@
 #include "PlanArea.h"
 
 #include "ABL/ConfigModelC.h"
+#include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/ReportDbError.h"
+#include "JobRefusal.h"
 #include "ABLMap/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -235,6 +238,54 @@ TEST_F(VolumePagesTest, AVolumeAgainstAPointNeedsAPointChosen)
     EXPECT_NEAR(FILL_AT_1, Field(oRecord, "_S_V_VolumeFill").GetDouble(), SPLIT_TOLERANCE);
     EXPECT_EQ(1u, ABL::ConfigModelC::GetStoreCount());
     EXPECT_TRUE(oRecord == ABL::ConfigModelC::GetLastStoredResult()) << "the volume goes with the configuration";
+}
+
+// A job that refuses the volume (its record, an input or a result; a full or write-protected
+// medium) is told once; no results are shown, no volume record stays and nothing is asserted.
+TEST_F(VolumePagesTest, AVolumeTheJobRefusesIsToldOnceAndShowsNoResults)
+{
+    Open();
+    Choose(LINE_Method, VolumeC::VM_SurfaceToElevation);
+    Type(LINE_Elevation, L"1");
+    Press(GUI::KeyC::Function(0));
+    ASSERT_NE(nullptr, ResultPages()) << "the job took the first";
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    ASSERT_EQ(TaskPage(), Deepest());
+    const size_t nRecords = VolumeRecords();
+    // The triangulation's results go first (15 fields), then the volume's record and fields;
+    // on a full medium the first write is refused already.
+    for (const JobRefusalS& oRefusal :
+         {JobRefusalS{"CreateApplication", 1}, JobRefusalS{"SetField", 18}, JobRefusalS{nullptr, 0}})
+    {
+        SCOPED_TRACE(oRefusal.Name());
+        UTL::ClearAssertionReports();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        oRefusal.Arm();
+        Press(GUI::KeyC::Function(0));
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "told once";
+        EXPECT_EQ(nullptr, ResultPages());
+        EXPECT_EQ(nRecords, VolumeRecords());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
+}
+
+// Of two points of one id the one chosen on the line is the reference, not the newest.
+TEST_F(VolumePagesTest, TheReferenceIsThePointChosenOnTheLine)
+{
+    const ODM::DbObjectC oOlder = m_poDb->FindPoint(L"20");
+    StorePoint(L"20", 60, 60, 2);
+    Open();
+    Choose(LINE_Method, VolumeC::VM_SurfaceToPoint);
+    auto* poLine = dynamic_cast<ABL::DataManagementPointCtrlC*>(Shown()->GetCtrl(LINE_Point));
+    ASSERT_NE(nullptr, poLine);
+    ASSERT_TRUE(poLine->SelectedPointRef(oOlder));
+    EXPECT_EQ(1.0, Value(LINE_Elevation));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(1u, VolumeRecords());
+    const ODM::DbObjectC oRecord = m_poDb->FindApplications(16004).front();
+    EXPECT_EQ(1.0, Field(oRecord, "_S_V_RefHeight").GetDouble());
+    EXPECT_EQ(StringC(L"20"), StringC(Field(oRecord, "_S_V_RefPointID").GetWText()));
 }
 
 TEST_F(VolumePagesTest, F4TakesTheLowestPointOfTheSurface)

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -269,6 +270,85 @@ TEST_F(HostStoreReportTest, OnAMediumThatCannotBeWrittenEveryWriteIsRefusedInThe
     EXPECT_TRUE(PointIds(L"DemoMeas", "staked").empty());
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
 }
+// The boxes of a walk in the order they opened, each once: kind/number.
+std::vector<std::string> BoxesOf(const std::vector<Tree>& vScreens)
+{
+    std::vector<std::string> vBoxes;
+    for (const Tree& oScreen : vScreens)
+    {
+        if (oScreen.get<std::string>("command", "") != "(message box)")
+        {
+            continue;
+        }
+        const Tree& oBox = oScreen.get_child("screen.box");
+        vBoxes.push_back(std::to_string(oBox.get<long>("kind")) + "/" + std::to_string(oBox.get<long>("number")));
+    }
+    return vBoxes;
+}
+
+// The surfaces on a medium that cannot be written and on one that fills up: each refusal is
+// the job's error box, the boundary is never said to be in order after one, and nothing is
+// asserted.
+TEST_F(HostStoreReportTest, TheSurfacesOnARefusingMediumTellEachRefusalAndAssertNothing)
+{
+    const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-pile.txt";
+    const std::string strImport = HOST + " --import-points " + strPoints + " --job DemoPile --data " + Data();
+    const std::string strApplication = "--load Terravol --start 16002 --meas-job DemoPile";
+    const fs::path oLog = fs::path(Data()) / "fieldhost.log";
+    const auto fnAsserted = [&oLog] {
+        std::ifstream oIn(oLog);
+        const std::string strLog((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        return strLog.find("ASSERTION") != std::string::npos;
+    };
+    ASSERT_EQ(0, System(strImport));
+    // The surface Pile of all the pile's points, on a medium that takes it.
+    std::string strMake = "SELECT 4\nF1\nTEXT Pile\nF1\nF2\n";
+    for (int n = 1; n <= 31; ++n)
+    {
+        strMake += "SELECT " + std::to_string(n) + "\n";
+    }
+    strMake += "F1\nF1\nSELECT 6\nF1\n";
+    ASSERT_EQ(0, System(Start(strApplication, strMake))) << Errors();
+    if (NobodyReachesTheHost())
+    {
+        // The surface chosen again (read, not written), its boundary pages and the convex hull
+        // from the extras, answered YES: the job refuses it.
+        const std::string strHull = "F1\nF1\nF1\nF5\nDOWN\nDOWN\nDOWN\nDOWN\nF1\nF6\nENTER\n" + std::string(BACK_OUT);
+        const int nExit = System(OnReadOnlyMedium(Start(strApplication, strHull)));
+        MakeWritableAgain();
+        ASSERT_EQ(0, nExit) << Errors();
+        const std::vector<Tree> vScreens = Screens();
+        EXPECT_EQ((std::vector<std::string>{"2/6411", "3/9997"}), BoxesOf(vScreens)) << "no word of order";
+        for (const Tree& oScreen : vScreens)
+        {
+            if (oScreen.get<std::string>("command", "") == "(message box)" &&
+                oScreen.get<long>("screen.box.number") == DB_ERROR_NUMBER)
+            {
+                EXPECT_NE(std::string::npos, oScreen.get<std::string>("screen.box.text").find("cannot be written"));
+            }
+        }
+        EXPECT_FALSE(fnAsserted());
+    }
+    // On a medium that fills up, the demo's walk of the pile from a fresh job: the job refuses
+    // what goes beyond the room left, each time in its box.
+    fs::remove(fs::path(Data()) / "LocalMemory" / "DemoPile.tdb");
+    fs::remove(oLog);
+    ASSERT_EQ(0, System(strImport));
+    std::ifstream oDemo(std::string(FIELD_SOURCE_DIR) + "/demo/terravol-pile.keys");
+    const std::string strWalk((std::istreambuf_iterator<char>(oDemo)), std::istreambuf_iterator<char>());
+    System(OnFullMedium(Start(strApplication, strWalk), "DemoPile", 16384));
+    const std::vector<std::string> vBoxes = BoxesOf(Screens());
+    EXPECT_NE(vBoxes.end(), std::find(vBoxes.begin(), vBoxes.end(), "3/9997")) << "the medium filled up";
+    for (size_t n = 0; n + 1 < vBoxes.size(); ++n)
+    {
+        if (vBoxes[n] == "2/6411")
+        {
+            EXPECT_TRUE(vBoxes[n + 1] == "3/6412" || vBoxes[n + 1] == "3/9997") << vBoxes[n + 1];
+        }
+    }
+    EXPECT_FALSE(fnAsserted());
+}
+
 TEST_F(HostStoreReportTest, TheSurfaceSurveyOnAFullMediumShowsEveryPointItCouldNotStore)
 {
     const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-pile.txt";

@@ -128,10 +128,9 @@ SurVolApplicationC::SurVolApplicationC()
 
 SurVolApplicationC::~SurVolApplicationC()
 {
-    if (!StoreConfigData())
-    {
-        UTL_ASSERT_TEXT("StoreConfigData()");
-    }
+    // A medium that refuses the saved choices is told by the store's own box; it breaks
+    // nothing in this code, so nothing more is said of it here.
+    StoreConfigData();
     // The controllers hold the model; they go before the model handler lets it go.
     DeleteControllers();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     bool SetLastBoundaryPoint(const BoundaryPointC& oPoint);
     void ClearBoundaryEnds();
     void SetNoBoundaryPoints(long lCount);
+    // The count as the surface record holds it, read with the surface: nothing to write.
+    void TakeStoredCount(long lCount) { m_nNoPoints = lCount; }
     void TouchRecord();
     bool FindBoundaryPointResult(const ODM::DbObjectC& oJobPoint, ODM::DbGenericResultC& oRecord) const;
     bool EndsMatchJob() const;
@@ -60,12 +63,15 @@ public:
     // Chain editing: every link, end and count is written into the job at once.
     void AppendPoint(BoundaryPointC* poPoint);
     void InsertPointAfter(BoundaryPointC* poPoint, BoundaryPointC* poAfter, bool bCountIt);
-    // The point swaps places with its predecessor, respectively its successor.
+    // The point swaps places with its predecessor, respectively its successor; a job that
+    // refuses the swap keeps the chain as it was.
     void MovePointBack(BoundaryPointC* poPoint);
     void MovePointForward(BoundaryPointC* poPoint);
-    // The first point stays first; false (nothing changes) for fewer than 3 points.
+    // The first point stays first; false (nothing changes) for fewer than 3 points, and
+    // when the job refused the new order (its box has told it).
     bool SortByNearestNeighbour();
-    // The point added first becomes first; false for fewer than 3 points.
+    // The point added first becomes first; false for fewer than 3 points, and when the job
+    // refused the new order.
     bool SortByTime();
     // False when two edges of the closed polygon cross properly.
     bool IsSimplePolygon() const;
@@ -82,6 +88,10 @@ private:
     bool FindAfterRepair(const BoundaryPointC* poPoint, long& lPosition);
     // Links the points in this order, the last one becoming the chain's last end.
     void RelinkInOrder(const std::vector<BoundaryPointC*>& vecOrdered);
+    // The change of links in one transaction, or nothing of it in the job and here (false).
+    bool ChangeWhole(const std::function<void()>& fnChange);
+    // The order becomes the chain's, in the job and here, or nothing of it (false).
+    bool TakeOrder(std::unique_ptr<std::vector<BoundaryPointC*>> pOrdered);
     void RequireChainVector();
     bool SetEnd(const BoundaryPointC& oPoint, bool bFirst);
     ODM::DbDatabaseC* OpenRecord() const;

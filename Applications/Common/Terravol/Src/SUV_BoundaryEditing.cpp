@@ -1,6 +1,8 @@
+#include <functional>
 #include <memory>
 #include "GUI/BusyIndicatorC.h"
 #include "SUV_Boundary.h"
+#include "SUV_JobOperation.h"
 #include "UTL/Report.h"
 
 namespace SUV
@@ -139,32 +141,34 @@ void BoundaryC::MovePointBack(BoundaryPointC* poPoint)
     }
     BoundaryPointC* poNext = GetNextPoint(lPosition);
     BoundaryPointC* poBefore = GetPreviousPoint(lPosition - 1);
-    if (poNext == nullptr)
-    {
-        poPrev->SetNextPointUniqueId(0, true);
-        SetLastBoundaryPoint(*poPrev);
-    }
-    else
-    {
-        poPrev->SetNextPointUniqueId(poNext->GetResultUniqueId(), true);
-        poNext->SetPrevPointUniqueId(poPrev->GetResultUniqueId(), true);
-    }
-    if (poBefore != nullptr)
-    {
-        poBefore->SetNextPointUniqueId(poPoint->GetResultUniqueId(), true);
-    }
-    poPoint->SetNextPointUniqueId(poPrev->GetResultUniqueId(), true);
-    if (poBefore == nullptr)
-    {
-        poPoint->SetPrevPointUniqueId(0, true);
-        SetFirstBoundaryPoint(*poPoint);
-    }
-    else
-    {
-        poPoint->SetPrevPointUniqueId(poBefore->GetResultUniqueId(), true);
-    }
-    poPrev->SetPrevPointUniqueId(poPoint->GetResultUniqueId(), true);
-    std::swap((*m_pPointsVector)[lPosition - 1], (*m_pPointsVector)[lPosition]);
+    ChangeWhole([&] {
+        if (poNext == nullptr)
+        {
+            poPrev->SetNextPointUniqueId(0, true);
+            SetLastBoundaryPoint(*poPrev);
+        }
+        else
+        {
+            poPrev->SetNextPointUniqueId(poNext->GetResultUniqueId(), true);
+            poNext->SetPrevPointUniqueId(poPrev->GetResultUniqueId(), true);
+        }
+        if (poBefore != nullptr)
+        {
+            poBefore->SetNextPointUniqueId(poPoint->GetResultUniqueId(), true);
+        }
+        poPoint->SetNextPointUniqueId(poPrev->GetResultUniqueId(), true);
+        if (poBefore == nullptr)
+        {
+            poPoint->SetPrevPointUniqueId(0, true);
+            SetFirstBoundaryPoint(*poPoint);
+        }
+        else
+        {
+            poPoint->SetPrevPointUniqueId(poBefore->GetResultUniqueId(), true);
+        }
+        poPrev->SetPrevPointUniqueId(poPoint->GetResultUniqueId(), true);
+        std::swap((*m_pPointsVector)[lPosition - 1], (*m_pPointsVector)[lPosition]);
+    });
     CheckChain(*this);
 }
 
@@ -189,32 +193,34 @@ void BoundaryC::MovePointForward(BoundaryPointC* poPoint)
     }
     BoundaryPointC* poPrev = GetPreviousPoint(lPosition);
     BoundaryPointC* poAfter = GetNextPoint(lPosition + 1);
-    if (poPrev == nullptr)
-    {
-        poNext->SetPrevPointUniqueId(0, true);
-        SetFirstBoundaryPoint(*poNext);
-    }
-    else
-    {
-        poNext->SetPrevPointUniqueId(poPrev->GetResultUniqueId(), true);
-        poPrev->SetNextPointUniqueId(poNext->GetResultUniqueId(), true);
-    }
-    if (poAfter != nullptr)
-    {
-        poAfter->SetPrevPointUniqueId(poPoint->GetResultUniqueId(), true);
-    }
-    poPoint->SetPrevPointUniqueId(poNext->GetResultUniqueId(), true);
-    if (poAfter == nullptr)
-    {
-        poPoint->SetNextPointUniqueId(0, true);
-        SetLastBoundaryPoint(*poPoint);
-    }
-    else
-    {
-        poPoint->SetNextPointUniqueId(poAfter->GetResultUniqueId(), true);
-    }
-    poNext->SetNextPointUniqueId(poPoint->GetResultUniqueId(), true);
-    std::swap((*m_pPointsVector)[lPosition], (*m_pPointsVector)[lPosition + 1]);
+    ChangeWhole([&] {
+        if (poPrev == nullptr)
+        {
+            poNext->SetPrevPointUniqueId(0, true);
+            SetFirstBoundaryPoint(*poNext);
+        }
+        else
+        {
+            poNext->SetPrevPointUniqueId(poPrev->GetResultUniqueId(), true);
+            poPrev->SetNextPointUniqueId(poNext->GetResultUniqueId(), true);
+        }
+        if (poAfter != nullptr)
+        {
+            poAfter->SetPrevPointUniqueId(poPoint->GetResultUniqueId(), true);
+        }
+        poPoint->SetPrevPointUniqueId(poNext->GetResultUniqueId(), true);
+        if (poAfter == nullptr)
+        {
+            poPoint->SetNextPointUniqueId(0, true);
+            SetLastBoundaryPoint(*poPoint);
+        }
+        else
+        {
+            poPoint->SetNextPointUniqueId(poAfter->GetResultUniqueId(), true);
+        }
+        poNext->SetNextPointUniqueId(poPoint->GetResultUniqueId(), true);
+        std::swap((*m_pPointsVector)[lPosition], (*m_pPointsVector)[lPosition + 1]);
+    });
     CheckChain(*this);
 }
 
@@ -255,9 +261,38 @@ bool BoundaryC::SortByNearestNeighbour()
         pOrdered->push_back(*itrBest);
         vecRemaining.erase(itrBest);
     }
-    RelinkInOrder(*pOrdered);
+    return TakeOrder(std::move(pOrdered));
+}
+
+bool BoundaryC::ChangeWhole(const std::function<void()>& fnChange)
+{
+    // Link after link in one transaction: a job that refuses one of them keeps the chain it
+    // had whole, and so does memory, where single writes would leave links that can no
+    // longer be followed and the surveyor a box for each.
+    const ChainStateS oChain = SaveState();
+    const bool bStored = RunInMeasJob(true, [&](ODM::DbDatabaseC&) {
+        fnChange();
+        return true;
+    });
+    if (!bStored)
+    {
+        RestoreState(oChain);
+    }
+    return bStored;
+}
+
+bool BoundaryC::TakeOrder(std::unique_ptr<std::vector<BoundaryPointC*>> pOrdered)
+{
+    if (!ChangeWhole([&] {
+            SetFirstBoundaryPoint(*pOrdered->front());
+            pOrdered->front()->SetPrevPointUniqueId(0, true);
+            RelinkInOrder(*pOrdered);
+            TouchRecord();
+        }))
+    {
+        return false;
+    }
     m_pPointsVector = std::move(pOrdered);
-    TouchRecord();
     return true;
 }
 
@@ -285,12 +320,7 @@ bool BoundaryC::SortByTime()
         pOrdered->push_back(*itrBest);
         vecRemaining.erase(itrBest);
     }
-    SetFirstBoundaryPoint(*pOrdered->front());
-    pOrdered->front()->SetPrevPointUniqueId(0, true);
-    RelinkInOrder(*pOrdered);
-    m_pPointsVector = std::move(pOrdered);
-    TouchRecord();
-    return true;
+    return TakeOrder(std::move(pOrdered));
 }
 
 bool BoundaryC::IsSimplePolygon() const

@@ -480,9 +480,8 @@ bool ChooseTaskSurfaceControllerC::CreateNewSurface(SurVolModelC& oModel)
     if (!oModel.m_oSurfaceManager.AddSurface(m_pChooseDlg->GetNewSurfaceName(), lVersion,
                                              oModel.m_oTrigEngine.GetEngineVersion()))
     {
-        UTL_ASSERT_TEXT("pModel->m_oSurfaceManager.AddSurface(m_pChooseDlg->GetNewSurfaceName(), "
-                        "pModel->GetConfigModel()->GetAppVersion().getVersionAsInt(versionAsInt), "
-                        "pModel->m_oTrigEngine.GetEngineVersion())");
+        // The job that refused the new surface has said so in its error box; a refusing job
+        // or medium breaks nothing here, so the page only stays open for another try.
         return false;
     }
     oModel.m_oSurfaceManager.SelectLastSurface();

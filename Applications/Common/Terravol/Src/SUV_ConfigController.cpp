@@ -72,13 +72,4 @@ bool SurVolConfigControllerC::StoreConfigData(long lKind, ConfigSetArchiveC* poA
     }
     return bStored;
 }
-
-void SurVolConfigControllerC::OnF1Pressed()
-{
-    if (!StoreConfigData())
-    {
-        UTL_ASSERT_TEXT("StoreConfigData()");
-    }
-    ABL::AppConfigControllerC::OnF1Pressed();
-}
 } // namespace SUV

@@ -20,7 +20,8 @@ public:
     bool ReadConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
     bool StoreConfigData(long lKind, ConfigSetArchiveC* poArchive) override;
     using ABL::AppConfigControllerC::StoreConfigData;
-    void OnF1Pressed() override;
+    // F1 is the framework's: the settings stored once, a medium that refuses them told by the
+    // store's own box and asserted nowhere (it breaks nothing in this code), then the close.
 
 private:
     void SetUp(SurVolConfigModelC* poConfigModel);

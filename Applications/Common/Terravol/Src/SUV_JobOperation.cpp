@@ -43,7 +43,8 @@ bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnW
             oTransaction.Abort();
             throw;
         }
-        UTL_ASSERT_TEXT("false");
+        // A job or a medium that refuses a write breaks nothing in this code: the surveyor
+        // reads it in the job's error box, and the log keeps it without an assertion.
         ABL::ReportDbError(oTransaction, oError, true);
         oTransaction.Abort();
         return false;

@@ -11,8 +11,9 @@ namespace SUV
 {
 // The one way the surface code works in the measuring job: a transaction of its own
 // (for writing or reading), the job opened through the framework, the work, and a commit
-// only when the work answers true. A job-database error is asserted and shown to the
-// user and leaves nothing of the work behind; so does a missing measuring job.
+// only when the work answers true. A job-database error is shown to the user (no
+// assertion: a refusing job or medium is no fault of the code) and leaves nothing of the
+// work behind; a missing measuring job, which the start refuses, is asserted.
 // Answers what the work answered, false after an error. Inside another transaction the
 // error passes on to the operation that holds it.
 bool RunInMeasJob(bool bWrite, const std::function<bool(ODM::DbDatabaseC&)>& fnWork);

@@ -619,7 +619,9 @@ void SuvMapControllerC::OnF5Pressed()
     {
     case TriBoundPointsControllerC::RC_Keep: return;
     case TriBoundPointsControllerC::RC_MakeSurface:
-        if (SuvPointC* poNew = poSurface->ChangePointKind(poRow->m_poPoint, SuvPointC::PK_Surface, nullptr))
+        // A change the job refused keeps the boundary point, and its row.
+        if (SuvPointC* poNew = poSurface->ChangePointKind(poRow->m_poPoint, SuvPointC::PK_Surface, nullptr);
+            SurfaceC::IsKindChanged(poNew, SuvPointC::PK_Surface))
         {
             poRow->m_poPoint = poNew;
             if (m_bBoundaryMap)

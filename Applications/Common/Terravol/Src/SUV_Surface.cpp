@@ -3,6 +3,7 @@
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/DateTime.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "SUV_JobOperation.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
 #include "SUV_SurfaceAppSettingsAccessor.h"
@@ -114,13 +115,17 @@ void SurfaceC::SetPointsCoordsReference(const GMP::RefCountPtrC<GMP::SpatialRefe
 
 void SurfaceC::SetName(const StringC& strName)
 {
-    RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+    const bool bStored = RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
         ACS::SurfaceAppResultsAccessorC oResults;
         oResults.Attach(m_oResultRef);
         oResults.SetSurfaceName(strName);
-        m_strName = strName;
         return true;
     });
+    // Memory follows once the job has committed: a refused rename keeps the name the job has.
+    if (bStored)
+    {
+        m_strName = strName;
+    }
 }
 
 void SurfaceC::SetNoSurfacePoints(long lCount)
@@ -137,14 +142,25 @@ void SurfaceC::SetNoSurfacePoints(long lCount)
 
 void SurfaceC::SetTriangulationIsValid(bool bValid)
 {
+    const bool bWasValid = m_bTriangulationIsValid;
     m_bTriangulationIsValid = bValid;
-    RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
-        ACS::SurfaceAppResultsAccessorC oResults;
-        oResults.Attach(m_oResultRef);
-        oResults.TriangulationIsValid(bValid);
-        StampSurfaceRecord(oDatabase, m_oResultRef);
-        return true;
-    });
+    try
+    {
+        RunOnSurfaceRecord(true, m_oResultRef, [&](ODM::DbDatabaseC& oDatabase) {
+            ACS::SurfaceAppResultsAccessorC oResults;
+            oResults.Attach(m_oResultRef);
+            oResults.TriangulationIsValid(bValid);
+            StampSurfaceRecord(oDatabase, m_oResultRef);
+            return true;
+        });
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        // Refused inside another operation's transaction, which leaves nothing of its work:
+        // the mark stays what the job keeps.
+        m_bTriangulationIsValid = bWasValid;
+        throw;
+    }
 }
 
 void SurfaceC::SetSurfacePointCode(const StringC& strCode) { WritePointCode(true, strCode); }
@@ -176,7 +192,9 @@ StringC SurfaceC::ReadPointCode(bool bSurface) const
 
 bool SurfaceC::LoadFromResult()
 {
-    return RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
+    // Only read: writing back the counts just read would change nothing in the job, and a
+    // medium that cannot be written would then keep the surveyor from the surface.
+    return RunInMeasJob(false, [&](ODM::DbDatabaseC& oDatabase) {
         ODM::DbApplicationC oApplication;
         if (m_oResultRef.GetDatabase() != &oDatabase || !oDatabase.LoadApplication(m_oResultRef, oApplication))
         {
@@ -185,7 +203,7 @@ bool SurfaceC::LoadFromResult()
         ACS::SurfaceAppResultsAccessorC oResults;
         oResults.Attach(m_oResultRef);
         m_nNoSurfacePoints = static_cast<long>(oResults.GetNoSurfacePoints());
-        m_oBoundary.SetNoBoundaryPoints(static_cast<long>(oResults.GetNoBoundaryPoints()));
+        m_oBoundary.TakeStoredCount(static_cast<long>(oResults.GetNoBoundaryPoints()));
         if (GetNoTotalPoints() != static_cast<long>(oResults.GetNoTotalPoints()))
         {
             UTL_ASSERT_TEXT("GetNoTotalPoints() == oAppResultAccessor.GetNoTotalPoints()");

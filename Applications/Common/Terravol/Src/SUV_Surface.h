@@ -96,7 +96,19 @@ public:
     // The new point, which replaces the old one; the old one unchanged after a failed
     // write; null for a change that is none.
     SuvPointC* ChangePointKind(SuvPointC* poPoint, int nNewKind, BoundaryPointC* poInsertAfter);
+    // Whether ChangePointKind took the change: the point it gave back is of the new kind.
+    static bool IsKindChanged(const SuvPointC* poResult, int nNewKind)
+    {
+        return poResult != nullptr && poResult->GetKind() == nNewKind;
+    }
+    // False when the job refused: the job keeps its boundary, and memory is read from it
+    // again. A refusal said as success would leave the surveyor with a boundary that is not
+    // there.
     bool MakeAllBoundaryPtsSurface();
+    // After a write the job refused: the surface as the job holds it.
+    void ReadAgainFromJob();
+    // False when loading the points failed, or when a boundary that cannot be followed
+    // could not be given up because the job refused.
     bool CheckPoints();
     // How many points the last check left out because their job points are gone.
     long GetNoLeftOutPoints() const { return m_nLeftOutPoints; }

@@ -150,7 +150,8 @@ void SurfaceManagerC::LoadSurfaces()
 {
     const size_t nRemembered = m_vecSurfaces.empty() ? 0 : static_cast<size_t>(GetCurrentSurfaceIndex());
     DeleteAllSurfaces();
-    RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
+    // Loading only reads: a medium that cannot be written still shows its surfaces.
+    RunInMeasJob(false, [&](ODM::DbDatabaseC& oDatabase) {
         for (const ODM::DbObjectC& oRecord : oDatabase.FindApplications(JobLayout::SURFACE_APPLICATION_TYPE))
         {
             auto poSurface = std::make_unique<SurfaceC>(oRecord);

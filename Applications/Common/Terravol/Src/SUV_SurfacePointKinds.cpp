@@ -141,12 +141,16 @@ bool SurfaceC::MakeAllBoundaryPtsSurface()
     });
     if (!bDone)
     {
-        // The job is as before the call; the points are read from it again.
-        LoadFromResult();
-        LoadPoints();
-        m_oBoundary.SortVector();
+        ReadAgainFromJob();
     }
-    return true;
+    return bDone;
+}
+
+void SurfaceC::ReadAgainFromJob()
+{
+    LoadFromResult();
+    LoadPoints();
+    m_oBoundary.SortVector();
 }
 
 bool SurfaceC::CheckPoints()
@@ -158,9 +162,11 @@ bool SurfaceC::CheckPoints()
     }
     if (!m_oBoundary.SortVector())
     {
+        // Refused by the job, which has said so in its box, the boundary cannot be followed
+        // still: the points are not ready.
         if (!MakeAllBoundaryPtsSurface())
         {
-            UTL_ASSERT_TEXT("MakeAllBoundaryPtsSurface()");
+            return false;
         }
         ABL::MessageBoxC oBox(0, MSG_BOUNDARY_GIVEN_UP, ODM::DbApplicationC::AT_Terravol, TXT_BOUNDARY_GIVEN_UP,
                               ABL::MessageBoxC::BTN_Ok, ABL::MessageBoxC::NO_RESULT);

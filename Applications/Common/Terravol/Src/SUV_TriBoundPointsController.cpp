@@ -42,6 +42,7 @@ constexpr long MSG_NotOrdered = 6413;
 constexpr unsigned long TOK_NotOrdered = 88;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
+constexpr size_t BOUNDARY_MIN_POINTS = 3;
 // A surface point of the surface that joined the boundary in place of a new point.
 constexpr int ST_SurfacePointJoined = -1;
 
@@ -216,7 +217,8 @@ void TriBoundPointsControllerC::OnShiftF4Pressed()
     {
     case RC_Keep: break;
     case RC_MakeSurface:
-        if (poSurface->ChangePointKind(poPoint, SuvPointC::PK_Surface, nullptr) != nullptr)
+        if (SurfaceC::IsKindChanged(poSurface->ChangePointKind(poPoint, SuvPointC::PK_Surface, nullptr),
+                                    SuvPointC::PK_Surface))
         {
             poIterator->DeleteCurrent();
         }
@@ -271,16 +273,25 @@ void TriBoundPointsControllerC::ReorderBoundary(SurfaceC& oSurface, short nItemI
             return;
         }
         GUI::BusyIndicatorC oBusy;
+        // With three points or more an ordering fails only where the job refused it, which
+        // its box has told: no word of order follows then.
+        const bool bTooFew = oSurface.GetBoundary().GetPoints().size() < BOUNDARY_MIN_POINTS;
         bool bDone = true;
         switch (nItemId)
         {
-        case ExtraMenuC::EM_SortByTime: oSurface.GetBoundary().SortByTime(); break;
-        case ExtraMenuC::EM_SortByNearest: bDone = oSurface.GetBoundary().SortByNearestNeighbour(); break;
-        default: GetSurVolModel()->m_oTrigEngine.CreateBoundaryFromConvexHull(oSurface); break;
+        case ExtraMenuC::EM_SortByTime: bDone = oSurface.GetBoundary().SortByTime() || bTooFew; break;
+        case ExtraMenuC::EM_SortByNearest:
+            bDone = oSurface.GetBoundary().SortByNearestNeighbour();
+            if (!bDone && bTooFew)
+            {
+                ABL::MessageBoxC(0, MSG_NotOrdered, APPL_TYPE, TOK_NotOrdered).Run();
+                return;
+            }
+            break;
+        default: bDone = GetSurVolModel()->m_oTrigEngine.CreateBoundaryFromConvexHull(oSurface); break;
         }
         if (!bDone)
         {
-            ABL::MessageBoxC(0, MSG_NotOrdered, APPL_TYPE, TOK_NotOrdered).Run();
             return;
         }
         ABL::MessageBoxC(3, MSG_Ordered, APPL_TYPE, TOK_Ordered).Run();
@@ -324,10 +335,14 @@ SuvPointC* TriBoundPointsControllerC::AddToBoundary(SurfaceC& oSurface, const OD
         return poPoint;
     }
     SuvPointC* poChanged = oSurface.ChangePointKind(poPoint, SuvPointC::PK_Boundary, poSurfacePointAfter);
-    if (poChanged != nullptr)
+    // A change the job refused gives the surface point back: nothing joined the boundary,
+    // as a point whose record the job refused (its box has told why).
+    if (!SurfaceC::IsKindChanged(poChanged, SuvPointC::PK_Boundary))
     {
-        nStatus = ST_SurfacePointJoined;
+        nStatus = SurfaceC::APS_Added;
+        return nullptr;
     }
+    nStatus = ST_SurfacePointJoined;
     return poChanged;
 }
 

@@ -52,6 +52,12 @@ bool TriSurfGeneralControllerC::ApplyGeneralPage()
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    // A rename the job refused has been told in its box; the page stays for another try.
+    const SurfaceC* poSurface = poModel->m_oSurfaceManager.GetCurrentSurface();
+    if (poSurface != nullptr && !(poSurface->GetName() == GetSurfaceName()))
+    {
+        return false;
+    }
     if (!poModel->m_oSurfaceManager.SetCurrentSurface(GetSurfaceName()))
     {
         UTL_ASSERT_TEXT("pModel->m_oSurfaceManager.SetCurrentSurface(GetSurfaceName())");

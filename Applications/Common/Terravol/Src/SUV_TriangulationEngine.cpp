@@ -1,8 +1,10 @@
 #include "SUV_TriangulationEngine.h"
+#include <algorithm>
 #include <memory>
 #include "ABL/MessageBoxC.h"
 #include "GUI/BusyIndicatorC.h"
 #include "ODM/DbApplicationC.h"
+#include "SUV_JobOperation.h"
 #include "SUV_Surface.h"
 #include "TRI_Delaunay.h"
 #include "UTL/Report.h"
@@ -18,6 +20,8 @@ constexpr long MSG_TRIANGULATION_ERROR = 6403;
 constexpr unsigned long TXT_TRIANGULATION_ERROR = 92;
 constexpr unsigned long TXT_FIRST_LOGICAL_ERROR = 126;
 constexpr unsigned long TXT_FIRST_RUNTIME_ERROR = 140;
+constexpr long MSG_BOUNDARY_WITHOUT_HEIGHT = 6429;
+constexpr unsigned long TXT_BOUNDARY_WITHOUT_HEIGHT = 185;
 // A boundary that leaves no triangle has no area to triangulate.
 constexpr int ERR_TOO_FEW_NODES = 20009;
 
@@ -35,6 +39,16 @@ void DeleteNodes(std::vector<TRI::NodeC*>& vecNodes)
         delete poNode;
     }
     vecNodes.clear();
+}
+
+// The first point of the boundary chain whose job point lost its height after it was added,
+// null when every corner has one.
+const SuvPointC* FindBoundaryPointWithoutHeight(SurfaceC& oSurface)
+{
+    BoundaryC& oBoundary = oSurface.GetBoundary();
+    const auto itr = std::find_if(oBoundary.ChainBegin(), oBoundary.ChainEnd(),
+                                  [](const BoundaryPointC* poPoint) { return !poPoint->HasHeight(); });
+    return itr == oBoundary.ChainEnd() ? nullptr : *itr;
 }
 
 // The error kind's text token, 0 for a kind without text.
@@ -76,6 +90,16 @@ void TriangulationEngineC::BuildNodes(SurfaceC& oSurface)
 bool TriangulationEngineC::Triangulate(SurfaceC& oSurface, int& nCoincident, int& nRemoved)
 {
     GUI::BusyIndicatorC oBusy;
+    // Left out, such a corner would make the boundary another one than the surveyor defined;
+    // kept, a node at the undefined height.
+    if (const SuvPointC* poPoint = FindBoundaryPointWithoutHeight(oSurface))
+    {
+        ABL::MessageBoxC oBox(1, MSG_BOUNDARY_WITHOUT_HEIGHT, ODM::DbApplicationC::AT_Terravol,
+                              TXT_BOUNDARY_WITHOUT_HEIGHT, ABL::MessageBoxC::BTN_Ok, ABL::MessageBoxC::NO_RESULT);
+        oBox.AddArgument(poPoint->GetPointId());
+        oBox.Run();
+        return false;
+    }
     try
     {
         BuildNodes(oSurface);
@@ -90,8 +114,16 @@ bool TriangulationEngineC::Triangulate(SurfaceC& oSurface, int& nCoincident, int
         {
             throw TRI::LogicalErrorC(ERR_TOO_FEW_NODES);
         }
-        StoreStatistics(oSurface);
-        oSurface.SetTriangulationIsValid(true);
+        // The statistics and the mark in one transaction: a job that refuses them is told
+        // once, not for every value, and the surface stays as the job keeps it.
+        if (!RunInMeasJob(true, [&](ODM::DbDatabaseC&) {
+                StoreStatistics(oSurface);
+                oSurface.SetTriangulationIsValid(true);
+                return true;
+            }))
+        {
+            return false;
+        }
         ClearNodes();
         return true;
     }
@@ -174,7 +206,44 @@ void TriangulationEngineC::StoreStatistics(SurfaceC& oSurface)
 
 bool TriangulationEngineC::CreateBoundaryFromConvexHull(SurfaceC& oSurface)
 {
-    oSurface.MakeAllBoundaryPtsSurface();
+    const std::vector<long> vecHullIds = ConvexHullIds(oSurface);
+    // One transaction: a job that refuses a part of the hull keeps the boundary it had, and
+    // the surveyor is told the refusal, not that the boundary was made.
+    const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC&) {
+        if (!oSurface.MakeAllBoundaryPtsSurface())
+        {
+            return false;
+        }
+        for (const long lUniqueId : vecHullIds)
+        {
+            SuvPointC* poPoint = oSurface.FindPointByUniqueId(lUniqueId);
+            if (poPoint != nullptr &&
+                !SurfaceC::IsKindChanged(oSurface.ChangePointKind(poPoint, SuvPointC::PK_Boundary, nullptr),
+                                         SuvPointC::PK_Boundary))
+            {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!bDone)
+    {
+        oSurface.ReadAgainFromJob();
+    }
+    return bDone;
+}
+
+std::vector<long> TriangulationEngineC::ConvexHullIds(SurfaceC& oSurface)
+{
+    // A surface of one point or none has no hull: the hull's split needs two nodes at least,
+    // and one point alone could not be followed as a boundary either.
+    std::vector<long> vecHullIds;
+    if (oSurface.GetPoints().size() < 2)
+    {
+        return vecHullIds;
+    }
+    // Every point takes part, whatever its kind: the hull is the same before the old boundary
+    // is given up and after.
     std::vector<TRI::NodeC*> vecNodes;
     for (const SuvPointC* poPoint : oSurface.GetPoints())
     {
@@ -193,13 +262,10 @@ bool TriangulationEngineC::CreateBoundaryFromConvexHull(SurfaceC& oSurface)
     }
     for (const TRI::NodeC* poNode : vecHull)
     {
-        if (SuvPointC* poPoint = oSurface.FindPointByUniqueId(static_cast<long>(poNode->GetTag())))
-        {
-            oSurface.ChangePointKind(poPoint, SuvPointC::PK_Boundary, nullptr);
-        }
+        vecHullIds.push_back(static_cast<long>(poNode->GetTag()));
     }
     DeleteNodes(vecNodes);
-    return true;
+    return vecHullIds;
 }
 
 bool TriangulationEngineC::GetTriangulationLines(std::vector<GMP::RefCountPtrC<GMP::LineC>>& vecLines)

@@ -33,6 +33,8 @@ public:
     // False after an engine error (shown); a boundary that encloses nothing is one.
     bool Triangulate(SurfaceC& oSurface, int& nCoincident, int& nRemoved);
     bool InsertBoundary(SurfaceC& oSurface, int& nRemoved);
+    // The points of the hull, in its order, become the boundary; false when the job refused
+    // (its box has told the surveyor), and the boundary is the one the job kept.
     bool CreateBoundaryFromConvexHull(SurfaceC& oSurface);
     bool GetTriangulationLines(std::vector<GMP::RefCountPtrC<GMP::LineC>>& vecLines);
     bool ComputeVolume(SurfaceC& oSurface);
@@ -70,6 +72,9 @@ private:
     void ClearNodes();
     void BuildNodes(SurfaceC& oSurface);
     void StoreStatistics(SurfaceC& oSurface);
+    // The unique ids of the job points on the convex hull of the surface's points, in hull
+    // order; none for fewer than two points.
+    static std::vector<long> ConvexHullIds(SurfaceC& oSurface);
     // The stockpile volume against a base spanned by the triangulation's outer ring.
     double ComputeStockpileVolume();
     bool ComputeVolumeOf(SurfaceC& oSurface);

@@ -5,6 +5,7 @@
 #include "ABL/MessageBoxC.h"
 #include "ODM/DbApplicationC.h"
 #include "SUV_ConfigModel.h"
+#include "SUV_JobOperation.h"
 #include "SUV_Model.h"
 #include "SUV_StoreDtmController.h"
 #include "SUV_Surface.h"
@@ -91,9 +92,17 @@ void VolumeMethodControllerC::OnF1Pressed()
         return;
     }
     poModel->m_bFitMap = true;
-    VolumeC* poVolume = poSurface->CreateVolume();
-    SetVolumeInputs(*poModel, *poVolume);
-    if (!poModel->m_oTrigEngine.ComputeVolume(*poSurface))
+    VolumeC* poVolume = nullptr;
+    bool bComputed = false;
+    // The volume's record, its inputs and its results in one transaction: a job that refuses
+    // them is told once, not for every value, and shows no results it does not hold.
+    if (!RunInMeasJob(true, [&](ODM::DbDatabaseC&) {
+            poVolume = poSurface->CreateVolume();
+            SetVolumeInputs(*poModel, *poVolume);
+            bComputed = poModel->m_oTrigEngine.ComputeVolume(*poSurface);
+            return true;
+        }) ||
+        !bComputed)
     {
         return;
     }

@@ -318,11 +318,15 @@ void VolumeMethodDialogC::StoreCtrls()
 
 void VolumeMethodDialogC::StoreReferencePoint(SurVolModelC& oModel)
 {
-    const StringC strId = GetLineText(m_pPointCtrl);
+    // The point chosen on the line, not the newest of its id: a job may hold two of one id.
+    const ODM::DbObjectC oPoint = m_pPointCtrl->GetSelectedPointRef();
+    if (oPoint.IsNull())
+    {
+        return;
+    }
     RunInMeasJob(false, [&](ODM::DbDatabaseC& oJob) {
-        const ODM::DbObjectC oPoint = strId.IsEmpty() ? ODM::DbObjectC() : oJob.FindPoint(strId);
         ODM::DbPointS oCoords;
-        if (oPoint.IsNull() || !oJob.LoadPoint(oPoint, oCoords))
+        if (!m_pPointCtrl->IsInputValid() || !oJob.LoadPoint(oPoint, oCoords))
         {
             return false;
         }

@@ -136,7 +136,7 @@ void StoreTerrainModel(const StringC& strName, ODM::DbDatabaseC& oDatabase, cons
     }
     catch (const ODM::DbErrorC&)
     {
-        throw RuntimeErrorC(30006);
+        throw RuntimeErrorC::RefusedByJob();
     }
     EventSourceC::Send(oTriangulation, EVT_StoreEnded);
 }

@@ -72,5 +72,9 @@ RuntimeErrorC::RuntimeErrorC(int Kind) : TriangulationErrorC(Kind)
     UTL_ASSERT_TEXT("false");
 }
 
+RuntimeErrorC::RuntimeErrorC(int Kind, UnreportedT) : TriangulationErrorC(Kind) {}
+
+RuntimeErrorC RuntimeErrorC::RefusedByJob() { return RuntimeErrorC(30006, UnreportedT{}); }
+
 RuntimeErrorC::~RuntimeErrorC() = default;
 } // namespace TRI

@@ -34,5 +34,14 @@ class RuntimeErrorC : public TriangulationErrorC
 public:
     explicit RuntimeErrorC(int Kind);
     ~RuntimeErrorC() override;
+    // The write error (30006) of a job or a medium that refused the store: no fault of the
+    // engine, told by the caller's box, so it leaves no assertion report.
+    static RuntimeErrorC RefusedByJob();
+
+private:
+    struct UnreportedT
+    {
+    };
+    RuntimeErrorC(int Kind, UnreportedT);
 };
 } // namespace TRI
