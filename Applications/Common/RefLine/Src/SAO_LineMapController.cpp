@@ -277,7 +277,6 @@ void SaoLineMapControllerC::SetLine(const ODM::DbObjectC& oFeature)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
 }
