@@ -125,8 +125,7 @@ bool ManageNewEditInputDlgC::ReadPoints(const std::vector<ODM::DbObjectC>& vecPo
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+        ABL::ReportDbError(oError, bInteractive);
         return false;
     }
     AlignHeightKinds(vecRead);
