@@ -1,6 +1,8 @@
 // The results of the sets in the result tables: how many records of each kind, on which
 // points, with which fields, and what a failed replacement leaves in the job.
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
+#include "ABL/ReportDbError.h"
+#include "FullMedium.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
@@ -98,6 +100,22 @@ protected:
     SOA::SetsModelC* m_poModel = nullptr;
     std::map<std::pair<unsigned short, unsigned short>, ODM::DbObjectC> m_mapPoints;
 };
+
+// A set record the full medium refuses is told once; its results then are not deleted nor
+// stored, and nothing asserts.
+TEST_F(ResultStoreTest, ASetRecordTheMediumRefusesIsToldAndItsResultsAssertNothing)
+{
+    std::vector<long> vlTold;
+    ABL::SetDbErrorMessageHandler([&vlTold](long lCode, const StringC&) { vlTold.push_back(lCode); });
+    FullMedium::Fill("CreateApplication");
+    m_poModel->CreateApplSettings();
+    ODM::DbFaultC::Clear();
+    ABL::SetDbErrorMessageHandler(ABL::DbErrorMessageHandlerT());
+    EXPECT_EQ(std::vector<long>{FullMedium::DBE_Full}, vlTold);
+    EXPECT_TRUE(m_poModel->GetApplSettings().IsNull());
+    EXPECT_FALSE(m_poModel->DeleteComputePointsResult());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
 
 TEST_F(ResultStoreTest, EveryKindHasItsRecordsOnThePointsOfItsObservations)
 {

@@ -23,6 +23,7 @@
 #include "KRT/JobLoaderC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +366,22 @@ TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWith
     ASSERT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
     EXPECT_GT(oLayers.GetItemCount(), 0u);
 }
+// A job that fails only when the import closes it has not taken the design: the import
+// fails, nothing says it succeeded, and nothing asserts.
+TEST_F(ImporterControllerTest, AJobThatFailsWhenTheImportClosesItIsAFailedImport)
+{
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
+    std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
+    ODM::DbConnectionC oConnection;
+    CreateRoadJob(oConnection);
+    XmlImporterC oImporter(m_poModel, oFile.string());
+    ASSERT_TRUE(oImporter.ParseDesign());
+    ODM::DbFaultC::FailAt("CloseJob");
+    EXPECT_FALSE(oImporter.ImportDesign());
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 // The design goes into the job as text: no temporary file is written, not even where none
 // could be, and the job converter's log stands in the working folder all the same.
 TEST_F(ImporterControllerTest, ADesignIsImportedWithoutWritingATemporaryFile)

@@ -20,6 +20,7 @@
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 #include "LandXmlToJbX/ImportCommand.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbJobC.h"
 
@@ -241,6 +242,25 @@ TEST_F(ImportReferenceTest, AnotherJobsLineIsImportedIntoTheMeasurementJob)
     EXPECT_EQ(GTK::DSC_Job, m_poModel->m_nSavedImportDataSource);
     EXPECT_EQ("Control", m_poModel->m_strJobName.ToUtf8());
     EXPECT_EQ("Edge", m_poModel->m_strLineName.ToUtf8());
+}
+
+// A job of the list that cannot be opened is told with the job database's reason; its
+// reference line offers nothing, and nothing asserts.
+TEST_F(ImportReferenceTest, AJobThatCannotBeOpenedIsToldAndOffersNoReference)
+{
+    // The job chosen is opened last of the import's starts.
+    ODM::DbFaultC::Clear();
+    Start();
+    const unsigned nOpened = ODM::DbFaultC::GetPassCount("OpenJob");
+    ASSERT_GT(nOpened, 0u);
+    ODM::DbFaultC::Clear();
+    ODM::DbFaultC::FailAt("OpenJob", nOpened);
+    Start();
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(9997, m_vecBoxes[0].first);
+    EXPECT_NE(std::string::npos, m_vecBoxes[0].second.find("injected failure in OpenJob")) << m_vecBoxes[0].second;
+    EXPECT_FALSE(ImportDialog().IsReferenceSelected());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(ImportReferenceTest, ANamedCoordinateSystemMustBeTheActiveOne)

@@ -539,7 +539,7 @@ TEST_F(ReferenceEditingTest, AFailedStoreIsReportedAndTheReferenceStaysOpen)
     EXPECT_FALSE(HasEnded());
     EXPECT_EQ(m_poController, Shown());
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
-    EXPECT_GE(oAssertions.Count(), 1u);
+    EXPECT_EQ(0u, oAssertions.Count()) << "a refusal the box tells is no broken invariant";
     EXPECT_TRUE(m_oObserver.m_vecEvents.empty());
     EXPECT_NEAR(0.0, m_poModel->GetStartChainageShift(), 1e-12);
     GTK::GtkFeatureAccessorC oAccessor(&m_oJob);

@@ -258,7 +258,7 @@ TEST_F(ReferencesListTest, ADatabaseErrorKeepsTheRowsReadBeforeIt)
     oList.Refresh(true);
     EXPECT_EQ((std::vector<std::string>{Row(L"B", STRAIGHT, 4)}), Rows(oList));
     EXPECT_EQ(StringC(L"B"), oList.GetElementStr());
-    EXPECT_GE(oAssertions.Count(), 1U);
+    EXPECT_EQ(0U, oAssertions.Count()) << "the job's error is told, no broken invariant";
     EXPECT_FALSE(ODM::DbTransactionC::Current());
 }
 

@@ -2,10 +2,14 @@
 #include "REP_ApplSettingsAccessor.h"
 #include "REP_PlaneDefPntsAccessor.h"
 
+#include "ABL/ReportDbError.h"
+#include "ODM/DbFaultC.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -160,6 +164,22 @@ TEST_F(ApplicationModelTest, TheDescriptionStoredWithAMeasurement)
     oScanSettings.Attach(oScan);
     EXPECT_STREQ("Scan Surface", oScanSettings.GetTaskName());
     EXPECT_STREQ(L"", oScanSettings.GetPlaneId());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A measurement without a record (the job refused it) gets no description and asserts
+// nothing; a job that refuses the description says so to the surveyor.
+TEST_F(ApplicationModelTest, ADescriptionTheJobRefusesIsToldAndNoRecordAssertsNothing)
+{
+    ASSERT_TRUE(m_poApplication->LoadPlane(StoreWall(L"Wall1", 0.5)));
+    EXPECT_FALSE(m_poApplication->CreateDbApplSettings(ODM::DbObjectC()));
+    const ODM::DbObjectC oMeasured = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 1, 10035));
+    std::vector<long> vlTold;
+    ABL::SetDbErrorMessageHandler([&vlTold](long lCode, const StringC&) { vlTold.push_back(lCode); });
+    ODM::DbFaultC::FailAt("SetField");
+    EXPECT_FALSE(m_poApplication->CreateDbApplSettings(oMeasured));
+    ABL::SetDbErrorMessageHandler(ABL::DbErrorMessageHandlerT());
+    EXPECT_EQ(std::vector<long>{900}, vlTold);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 

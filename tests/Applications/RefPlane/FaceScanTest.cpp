@@ -328,7 +328,8 @@ TEST_F(FaceScanTest, AFailedRecordWriteIsReportedOnceStopsTheScanAndKeepsThePoin
     EXPECT_TRUE(vecStored[1].bRecord);
     EXPECT_FALSE(vecStored[2].bRecord);
     EXPECT_EQ(2, oConfigurator.GetScannedCount());
-    EXPECT_EQ(1u, UTL::GetAssertionReports().size());
+    // The job's refusal is told in its box: no invariant of the scan is broken.
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 TEST_F(FaceScanTest, TwoPagesWithoutVideoAndThreeWithIt)

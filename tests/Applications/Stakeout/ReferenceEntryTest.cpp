@@ -2,6 +2,8 @@
 // checks, the geometry built and what F1 stores.
 #include "ReferenceEntryFixture.h"
 
+#include "ABL/ReportDbError.h"
+
 namespace
 {
 
@@ -410,6 +412,25 @@ TEST_F(ReferenceEntryTest, ARenameIsStoredAndARefusedStoreKeepsTheEntryOpen)
     const GMP::SegmentC* poLine = Segment(Stored(L"R2"), spShape);
     ASSERT_NE(nullptr, poLine);
     EXPECT_DOUBLE_EQ(10.0, poLine->GetLength());
+}
+
+// A job that fails while its points are read for the reference says why in the job's own
+// error box, not as points that cannot be used; the entry stays open for another try.
+TEST_F(ReferenceEntryTest, AJobErrorWhileTheReferenceIsBuiltIsToldAsTheJobsError)
+{
+    Point(L"A", 0.0, 0.0);
+    Point(L"B", 10.0, 0.0);
+    Start(true, 0);
+    m_vlMessages.clear();
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
+    ODM::DbFaultC::FailAt("LoadPoint");
+    EXPECT_FALSE(Page()->BuildReference(true));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ABL::SetDbErrorMessageHandler(ABL::DbErrorMessageHandlerT());
+    EXPECT_EQ(std::vector<long>{9997}, m_vlMessages);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    PressF1();
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lClosedWith);
 }
 
 // F5 opens the data management of the reference's job: another job than the measurement

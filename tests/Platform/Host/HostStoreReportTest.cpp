@@ -2,7 +2,9 @@
 // point stored, says why nothing could be stored, or the framework's error box shows the
 // job database's refusal. Walked through the host on the demo road and the demo pile, on
 // a medium that fills up and on one that cannot be written; the job is read back after
-// the run, so that what the screen said is what the job holds.
+// the run, so that what the screen said is what the job holds. The demo's walks that reach
+// a job's refusal away from F3 are walked on both media too: each shows the refusal's box
+// and asserts nothing.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -15,8 +17,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using HostJson::Tree;
@@ -380,4 +385,104 @@ TEST_F(HostStoreReportTest, TheSurfaceSurveyOnAFullMediumShowsEveryPointItCouldN
     ExpectEveryStoreTold(vSaid, vSurveyed, nRefused);
     EXPECT_GT(nRefused, 0u);
 }
+
+// A walk of the demo on a medium that refuses it: the imports that make its jobs (host
+// options, data folder left out), its start, its key script, the job whose size the full
+// medium leaves room beyond (none: a medium that cannot be written) and the box that tells
+// the refusal.
+struct RefusedWalkS
+{
+    const char* pszName;
+    std::vector<std::string> vImports;
+    const char* pszStart;
+    const char* pszKeys;
+    const char* pszFullJob;
+    uintmax_t nSpare;
+    long lBox;
+};
+
+void PrintTo(const RefusedWalkS& oWalk, std::ostream* poOut) { *poOut << oWalk.pszName; }
+
+class HostRefusedWalkTest : public HostStoreReportTest, public ::testing::WithParamInterface<RefusedWalkS>
+{
+protected:
+    std::string Log() const
+    {
+        std::ifstream oLog(fs::path(Data()) / "fieldhost.log");
+        return std::string(std::istreambuf_iterator<char>(oLog), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_P(HostRefusedWalkTest, TheRefusalIsToldInItsBoxAndNothingAsserts)
+{
+    const RefusedWalkS& oWalk = GetParam();
+    for (const std::string& strImport : oWalk.vImports)
+    {
+        ASSERT_EQ(0, System("cd " + std::string(FIELD_SOURCE_DIR) + " && " + HOST + " " + strImport + " --data " + Data()))
+            << strImport << Errors();
+    }
+    const bool bFull = oWalk.pszFullJob != nullptr;
+    if (!bFull && !NobodyReachesTheHost())
+    {
+        GTEST_SKIP() << "the unprivileged user cannot reach the host or the data folder from here";
+    }
+    std::ifstream oDemo(std::string(FIELD_SOURCE_DIR) + "/demo/" + oWalk.pszKeys);
+    const std::string strKeys((std::istreambuf_iterator<char>(oDemo)), std::istreambuf_iterator<char>());
+    const std::string strCommand = Start(oWalk.pszStart, strKeys);
+    // A box answered by a key of the script shifts the walk: where it then ends is no matter.
+    System(bFull ? OnFullMedium(strCommand, oWalk.pszFullJob, oWalk.nSpare) : OnReadOnlyMedium(strCommand));
+    MakeWritableAgain();
+    const std::vector<Tree> vScreens = Screens();
+    ASSERT_FALSE(vScreens.empty()) << Errors();
+    std::vector<long> vBoxes;
+    for (const Tree& oScreen : vScreens)
+    {
+        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0) + oScreen.get<long>("assertions", 0))
+            << oScreen.get<std::string>("command", "");
+        if (oScreen.get<std::string>("command", "") == "(message box)")
+        {
+            vBoxes.push_back(oScreen.get<long>("screen.box.number"));
+        }
+    }
+    EXPECT_NE(std::find(vBoxes.begin(), vBoxes.end(), oWalk.lBox), vBoxes.end()) << "no box " << oWalk.lBox;
+    EXPECT_EQ(std::string::npos, Log().find("ASSERTION")) << Log();
+}
+
+constexpr long BOX_ErrorReport = 7777;
+const char* const REFLINE_JOB[] = {"--import-landxml demo/data/demo-road.xml --job RefLine --device local --kind data",
+                                   "--import-points demo/data/refline-points.txt --job RefLine --add"};
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoWalks, HostRefusedWalkTest,
+    ::testing::Values(
+        // The application record refused at the page's start, the result at F1.
+        RefusedWalkS{"InverseReadOnly", {"--import-points demo/data/reference-points.txt --job InvMeas"},
+                     "--load InverseProbe --start 99120 --meas-job InvMeas", "inverse-probe.keys", nullptr, 0,
+                     BOX_ErrorReport},
+        // A reference built on a job that fails: the job's reason, not "These points cannot be used."
+        RefusedWalkS{"ReferencesFull", {"--import-points demo/data/reference-points.txt --job RefMeas"},
+                     "--load RefProbe --start 99030 --meas-job RefMeas", "references.keys", "RefMeas", 2048,
+                     DB_ERROR_NUMBER},
+        // The templates' attachment refused once: no assertion after its box.
+        RefusedWalkS{"CrossSectionTemplatesReadOnly",
+                     {"--import-codes demo/data/xs-codes.txt --job XsMeas --device local"},
+                     "--load XsTemplates --start 99010 --meas-job XsMeas", "xs-templates.keys", nullptr, 0,
+                     DB_ERROR_NUMBER},
+        // The line's record refused: no assertion, neither where it is written nor after.
+        RefusedWalkS{"ReferenceLineSurveyReadOnly", {REFLINE_JOB[0], REFLINE_JOB[1]},
+                     "--load BaselineTPS --start 10011 --meas-job RefLine", "refline-survey.keys", nullptr, 0,
+                     DB_ERROR_NUMBER},
+        // The machine PC's requests while the start waits in the job box.
+        RefusedWalkS{"MachineGuidanceReadOnly",
+                     {"--import-points demo/data/steerwise-points.txt --job SteerMeas",
+                      "--import-points demo/data/steerwise-points.txt --job SteerData"},
+                     "--load Steerwise --start 10140 --meas-job SteerMeas --data-job SteerData", "steerwise-track.keys",
+                     nullptr, 0, DB_ERROR_NUMBER},
+        // A road job renamed on a medium that cannot be written.
+        RefusedWalkS{"RoadJobRenameReadOnly",
+                     {"--import-landxml demo/data/demo-road.xml --device local --job DemoRoad --kind road",
+                      "--import-landxml demo/data/demo-road.xml --device local --job DemoMeas --kind data",
+                      "--import-landxml demo/data/demo-road.xml --device local --job RoadJobA --kind road"},
+                     "--load CorvaneTPS --start 10051", "road-jobs.keys", nullptr, 0, DB_ERROR_NUMBER}),
+    [](const ::testing::TestParamInfo<RefusedWalkS>& oInfo) { return std::string(oInfo.param.pszName); });
 } // namespace

@@ -1167,9 +1167,6 @@ bool BaseMeasControllerC::UpdateLastPointReference()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.what());
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(*this, oError, true);
         return false;
     }
@@ -1250,7 +1247,6 @@ bool BaseMeasControllerC::UpdateKnownPointReference()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(*this, oError, true);
         bFound = false;
     }

@@ -113,10 +113,8 @@ void CogoJobSelectionControllerC::OnF1Pressed()
     {
         return;
     }
-    if (!StoreCfgSetData())
-    {
-        UTL_ASSERT_TEXT("StoreCfgSetData()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    StoreCfgSetData();
     CogoJobDetailsC oDetails;
     if (!GetJobDetails(oDetails))
     {

@@ -3,6 +3,7 @@
 #include "CV_SetoutValueItems.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "CV_ConfigContainer.h"
@@ -270,9 +271,9 @@ bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long u
         strPath = StringC::FromUtf8(oFolder.string());
         return true;
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         strPath.Empty();
         return false;
     }

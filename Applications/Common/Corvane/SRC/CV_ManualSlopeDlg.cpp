@@ -130,10 +130,8 @@ void StoreHeightType(long lType)
     ConfigSetArchiveC oCfgSetArchive(APPL_Road, ManualSlopeDlgC::CFG_SET_HEIGHT_TYPE, ConfigSetArchiveC::MODE_Write);
     oCfgSetArchive.SetVersionNumber(ManualSlopeDlgC::CFG_VERSION);
     oCfgSetArchive.WriteShort(static_cast<short>(lType));
-    if (!oCfgSetArchive.Store())
-    {
-        UTL_ASSERT_TEXT("oCfgSetArchive.Store()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    oCfgSetArchive.Store();
 }
 
 RoadLayerC* SelectedLayer(const ObjectWizardModelC& oObjWizModel, GMP::RefCountPtrC<KRT::LayerC>& spLayer)

@@ -5,7 +5,6 @@
 #include "CV_MenuConfig.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "ODM/DbApplicationC.h"
-#include "UTL/Report.h"
 
 namespace CV
 {
@@ -83,7 +82,8 @@ void MethodsConfigDialogC::StoreCtrls()
             SetSetoutMethodEnabled(oBox.lCheckId, poCheckBox->IsChecked());
         }
     }
-    UTL_VERIFY(StoreMethodsCfgSetData());
+    // A store the medium refuses shows its cause in the settings' error box.
+    StoreMethodsCfgSetData();
     StandardDialogC::StoreCtrls();
 }
 

@@ -233,7 +233,6 @@ bool ObjectWizardModelC::GetLayerFromDb()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(*this, oError, true);
         return false;
     }
@@ -265,7 +264,6 @@ bool ObjectWizardModelC::GetDTMFromDb()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(*this, oError, true);
         return false;
     }
@@ -939,7 +937,6 @@ bool ObjectWizardModelC::LoadAllTasks(bool bForce)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         ClearTaskLists();
         return false;
@@ -1065,8 +1062,7 @@ bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
         return false;
     }
     // The code takes the time of this use, so that the list by last use runs from the
@@ -1085,8 +1081,7 @@ bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
     }
     SetCurrentTaskId(ulRecordId);
     return true;
@@ -1218,8 +1213,7 @@ bool ObjectWizardModelC::DeleteTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
         return false;
     }
     m_poData->m_vTasksByName.erase(std::remove_if(m_poData->m_vTasksByName.begin(), m_poData->m_vTasksByName.end(), fnHasId), m_poData->m_vTasksByName.end());

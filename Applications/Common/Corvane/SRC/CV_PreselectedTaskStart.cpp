@@ -132,7 +132,8 @@ void SetPreselectedJobFlags()
     {
         poInfo->SetUseAlignJob(true);
     }
-    UTL_VERIFY(StoreCfgSetDataFromInfo());
+    // A store the medium refuses shows its cause in the settings' error box.
+    StoreCfgSetDataFromInfo();
 }
 
 void SelectPreselectedDTM(ObjectWizardModelC& oModel)

@@ -119,10 +119,8 @@ void ReferenceShiftDlgC::OnDialogDeactivated()
                                          ConfigSetArchiveC::MODE_Write);
         oCfgSetArchive.SetVersionNumber(ReferenceShiftModelC::CFG_VERSION);
         oCfgSetArchive.WriteBool(m_poShiftMode->GetComboBoxInputCtrl()->GetSelectedId() == KRT::BAS_Perp);
-        if (!oCfgSetArchive.Store())
-        {
-            UTL_ASSERT_TEXT("oCfgSetArchive.Store()");
-        }
+        // A store the medium refuses shows its cause in the settings' error box.
+        oCfgSetArchive.Store();
     }
     StandardDialogC::OnDialogDeactivated();
 }

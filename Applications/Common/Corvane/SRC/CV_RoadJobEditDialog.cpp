@@ -243,12 +243,8 @@ bool RoadJobEditDialogC::CheckClose(bool bCancel)
             return false;
         }
     }
-    const bool bRet = StoreJobProperties();
-    if (!bRet)
-    {
-        UTL_ASSERT_TEXT("bRet");
-    }
-    return bRet;
+    // A rename or store the job refused has shown its box; the page stays.
+    return StoreJobProperties();
 }
 
 bool RoadJobEditDialogC::StoreJobProperties()

@@ -222,7 +222,6 @@ void RoadLoaderC::LoadStringlineFromDataJob(GMP::RefCountPtrC<RoadStringlineC>& 
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         throw ODM::DbErrorC(oError);
     }
     if (bFound)

@@ -214,10 +214,8 @@ void SelectElementTabbedControllerC::OnF1Pressed()
         return;
     }
     poModel->StoreSelection();
-    if (!StoreCfgSetData())
-    {
-        UTL_ASSERT_TEXT("StoreCfgSetData()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    StoreCfgSetData();
     if (!Close(EC_KEY_CONT))
     {
         UTL_ASSERT_TEXT("Close(EC_KEY_CONT)");

@@ -514,10 +514,9 @@ bool ImporterControllerC::RunJobConverter(const std::string& strLandXml, Progres
     }
     catch (const ODM::DbErrorC& oError)
     {
-        if (bResult)
-        {
-            UTL_ASSERT_TEXT("!bResult");
-        }
+        // The job refused the design, perhaps only when it was closed: not imported, and
+        // the failure's box names the log that holds the job's reason.
+        bResult = false;
         UTL::Log::Instance().FormatDatabaseError(oError);
     }
     catch (const std::runtime_error& oError)

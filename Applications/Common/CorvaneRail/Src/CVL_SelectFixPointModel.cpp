@@ -210,9 +210,9 @@ bool SelectFixPointModelC::FindFixPointRecord(const ODM::DbGenericResultC& oTpRe
             }
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
     return false;
 }

@@ -12,6 +12,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DatabaseListIteratorC.h"
 #include "ABL/JobComboBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/SeparatorCtrlC.h"
@@ -354,6 +355,21 @@ void GtkImportReferenceDialogC::ShowNoJob()
     m_bReferenceSelected = false;
 }
 
+bool GtkImportReferenceDialogC::OpenJob(const ODM::JobInfoC& oInfo)
+{
+    try
+    {
+        GetGtkModel()->m_oJobHelper.OpenOrThrow(oInfo.GetJobName(), oInfo.GetDevice());
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        // A job the medium cannot open offers no reference: the surveyor reads why.
+        ABL::ShowDbErrorMessage(oError);
+        return false;
+    }
+}
+
 void GtkImportReferenceDialogC::ShowCoordSystem()
 {
     GtkModelC* poModel = GetGtkModel();
@@ -437,9 +453,8 @@ void GtkImportReferenceDialogC::OnJobChanged(long lEventId, long)
                         "->GetJobName())");
     }
     m_pComboReference->GetComboBoxInputCtrl()->RemoveAll();
-    if (poInfo == nullptr || !poModel->m_oJobHelper.Open(poInfo->GetJobName(), poInfo->GetDevice()))
+    if (poInfo == nullptr || !OpenJob(*poInfo))
     {
-        UTL_ASSERT_TEXT("false");
         ShowNoJob();
         return;
     }

@@ -12,6 +12,10 @@ namespace GUI
 class ComboLineCtrlC;
 class SeparatorCtrlC;
 } // namespace GUI
+namespace ODM
+{
+class JobInfoC;
+}
 
 namespace GTK
 {
@@ -73,6 +77,9 @@ private:
     void LayOutSourceLines(short nSource);
     void TakeOut(GUI::BaseCtrlC* poLine);
     void ShowNoJob();
+    // The chosen job into the model's helper; false, and the job database's reason shown,
+    // when it cannot be opened.
+    bool OpenJob(const ODM::JobInfoC& oInfo);
     void SetCoordSysText(const StringC& strText);
     // The job's coordinate system into the model and the line.
     void ShowCoordSystem();

@@ -118,7 +118,6 @@ ODM::DbObjectC GtkModelC::GetVertexPoint(const GMP::Point3DC& oVertex, ODM::DbDa
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return ODM::DbObjectC();
     }

@@ -290,7 +290,6 @@ void GtkReferenceControllerC::Store()
     catch (const ODM::DbErrorC& oError)
     {
         // Nothing was stored: the surveyor stays on the reference to try again or leave.
-        UTL_ASSERT_TEXT("false");
         pModel->SetStartChainageShift(dShiftBefore);
         ABL::ReportDbError(oError, true);
         return;

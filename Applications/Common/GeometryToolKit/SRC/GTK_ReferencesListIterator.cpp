@@ -135,7 +135,6 @@ void GtkReferencesListIteratorC::Refresh(bool bReload)
             }
             catch (const ODM::DbErrorC& oError)
             {
-                UTL_ASSERT_TEXT("false");
                 ABL::ReportDbError(oError, true);
             }
         }
@@ -277,8 +276,7 @@ bool GtkReferencesListIteratorC::IsListOutdated()
     catch (const ODM::DbErrorC& oError)
     {
         Reposition();
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
         return bOutdated;
     }
     Reposition();

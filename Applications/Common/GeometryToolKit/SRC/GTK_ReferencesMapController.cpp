@@ -230,7 +230,6 @@ void GtkReferencesMapControllerC::OnMapSelection(bool bLineLayer)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
 }

@@ -3,6 +3,7 @@
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 
+#include "ABL/ReportDbError.h"
 #include "ABLMap/CadLayerC.h"
 #include "ABLMap/DbAreaLayerC.h"
 #include "ABLMap/DbFeatureMapItemC.h"
@@ -121,9 +122,9 @@ void ExtendMapViewControllerC::OnMapEvent(long lSender, long lEvent)
             oData.m_oRefExtendLine = poItem->GetFeature().GetObject();
             oData.m_strLastLineId = poItem->GetName();
         }
-        catch (const ODM::DbErrorC&)
+        catch (const ODM::DbErrorC& oError)
         {
-            UTL_ASSERT_TEXT("false");
+            ABL::ReportDbError(oError, true);
         }
     }
     poMap->RefreshMap();

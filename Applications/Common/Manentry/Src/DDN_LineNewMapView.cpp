@@ -1,5 +1,6 @@
 #include "DDN_LineNewMapView.h"
 
+#include "ABL/ReportDbError.h"
 #include "ABLMap/DbPointLayerC.h"
 #include "ABLMap/DbPointMapItemC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
@@ -102,9 +103,9 @@ void LineNewMapViewControllerC::OnMapSelectionChanged(long lEventId, long lDetai
             else if (lActive == Model::AP_End)
                 poModel->SetEndPointRef(poItem->GetPointRef());
         }
-        catch (const ODM::DbErrorC&)
+        catch (const ODM::DbErrorC& oError)
         {
-            UTL_ASSERT_TEXT("false");
+            ABL::ReportDbError(oError, true);
         }
     }
     UpdateGraphics();

@@ -14,6 +14,7 @@
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
 #include "ABL/PointIdModelC.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -282,9 +283,9 @@ void OffsetLineInputDialogC::OnLineChanged()
                 poStart->GetChainageInputCtrl()->SetValue(oAccessor.GetStartChainage());
             }
         }
-        catch (const ODM::DbErrorC&)
+        catch (const ODM::DbErrorC& oError)
         {
-            UTL_ASSERT_TEXT("false");
+            ABL::ReportDbError(oError, true);
         }
     }
     m_bUserSelection = true;

@@ -7,6 +7,7 @@
 #include "GTK_Model.h"
 #include "GTK_ReferencesListIterator.h"
 
+#include "ABL/ReportDbError.h"
 #include "ABLMap/CadLayerC.h"
 #include "ABLMap/DbAreaLayerC.h"
 #include "ABLMap/DbFeatureMapItemC.h"
@@ -199,9 +200,9 @@ void OffsetLineMapDialogC::OnMapSelectionChanged(long lEventId, long lDetail)
             }
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
     // One line or area is chosen at a time.
     poOther->GetSelection().Clear();
@@ -361,9 +362,9 @@ StringC OffsetLineMapDialogC::GetSelectedLineName() const
                 oFeature))
             return oFeature.GetName();
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
     return StringC();
 }

@@ -170,8 +170,7 @@ bool GetNewestPoints(unsigned nCount, const ODM::DbDatabaseC* poDatabase, ODM::D
     }
     catch (const ODM::DbErrorC& oError)
     {
-        LogError(oError);
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return false;
     }
     if (vecPoints.empty())
@@ -197,8 +196,7 @@ bool GetPointId(StringC& strId, const ODM::DbObjectC& oPoint)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        LogError(oError);
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }

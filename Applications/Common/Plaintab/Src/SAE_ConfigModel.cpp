@@ -1,7 +1,6 @@
 #include "SAE_ConfigModel.h"
 
 #include "Common/ConfigSetArchiveC.h"
-#include "UTL/Report.h"
 
 namespace SAE
 {
@@ -63,9 +62,7 @@ void ConfigModelC::Save()
     {
         oArchive.WriteShort(nColumn);
     }
-    if (!oArchive.Store())
-    {
-        UTL_ASSERT_TEXT("oArchive.Store()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    oArchive.Store();
 }
 } // namespace SAE

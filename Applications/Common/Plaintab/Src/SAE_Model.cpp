@@ -219,9 +219,7 @@ void ExportModelC::SaveSettings() const
     oArchive.WriteLong(m_lExport2Device);
     oArchive.WriteLong(m_lDeviceDirectory);
     WriteFilter(oArchive, m_oPointFilter);
-    if (!oArchive.Store())
-    {
-        UTL_ASSERT_TEXT("oArchive.Store()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    oArchive.Store();
 }
 } // namespace SAE

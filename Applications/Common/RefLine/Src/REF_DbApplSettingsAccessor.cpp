@@ -250,9 +250,14 @@ void WriteEnds(ACS::DbApplSettingsAccessorC& oRecord, const LineDescriptionC& oL
 
 bool CreateDbApplSettings(const ODM::DbObjectC& oApplication, RefLineModelC* poModel)
 {
-    if (oApplication.IsNull() || poModel == nullptr)
+    if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // No record: the job refused it, and its store tells when it refuses the points.
+    if (oApplication.IsNull())
+    {
         return false;
     }
     LinePtrT spUsed;
@@ -330,7 +335,6 @@ bool CreateDbApplSettings(const ODM::DbObjectC& oApplication, RefLineModelC* poM
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ShowNumberedErrorReport(oError, MSG_SETTINGS_NOT_WRITTEN);
-        UTL_ASSERT_TEXT("false");
         return false;
     }
 }

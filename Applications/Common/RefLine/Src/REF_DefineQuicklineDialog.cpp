@@ -14,6 +14,7 @@
 #include "GUI/FunctionKeyI.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/LineC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -203,9 +204,9 @@ void DefineQuicklineDialogC::UpdateDistance()
         bLine = !oStart.IsNull() && !oEnd.IsNull() && !(oStart == oEnd) && MakeLineFromPoints(oStart, oEnd, oLine) &&
                 oLine.GetLength() > MIN_LENGTH;
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
     if (bLine)
     {

@@ -24,7 +24,6 @@ constexpr long QUICKLINE_FEATURE_TYPE = 4;
 // A plain line, as the key-in stores its lines: the toolkit loads only those as references.
 constexpr long PLAIN_LINE_TYPE = 1;
 constexpr short COMMON_HEIGHT_KIND = 2;
-constexpr int DB_ERROR_LOG_LEVEL = 6;
 
 // Two points kept with heights of different kinds give their line one kind, on copies so
 // that the job's other geometry keeps its own.
@@ -62,9 +61,7 @@ bool ProposeQuicklinePoints(ODM::DbDatabaseC* poJob, ODM::DbObjectC& oPointA, OD
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(DB_ERROR_LOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(DB_ERROR_LOG_LEVEL, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }

@@ -562,10 +562,10 @@ void RefLineApplC::StartPreselected(char cTaskCode)
             return;
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
         Close(GUI::EC_KEY_ESC);
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return;
     }
     if (!RunController(oStart.lFirstController, false))

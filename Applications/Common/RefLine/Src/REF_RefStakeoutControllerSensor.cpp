@@ -305,12 +305,8 @@ bool RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore, const OD
     if (oRecord.IsNull())
         return false;
     oStore.SetPointRefsOnJobRecord(true);
-    if (!CreateDbApplSettings(oStore.GetJobRecord(), m_poRefLineModel))
-    {
-        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
-        return false;
-    }
-    return true;
+    // A refusal of the job has shown its box.
+    return CreateDbApplSettings(oStore.GetJobRecord(), m_poRefLineModel);
 }
 
 void RefStakeoutControllerC::ShowNotStored()

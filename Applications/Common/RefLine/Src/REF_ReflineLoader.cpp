@@ -84,7 +84,6 @@ void ReflineLoaderC::LoadStringline(GMP::RefCountPtrC<KRT::StringlineC>& spLine,
     }
     catch (const ODM::DbErrorC&)
     {
-        UTL_ASSERT_TEXT("false");
         spLine.Release();
         throw;
     }

@@ -8,6 +8,7 @@
 #include "ABL/JobComboLineC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -203,9 +204,9 @@ void SelectJobDialogC::FillDtmLayers()
                     }
                 }
             }
-            catch (const ODM::DbErrorC&)
+            catch (const ODM::DbErrorC& oError)
             {
-                UTL_ASSERT_TEXT("false");
+                ABL::ReportDbError(oError, true);
             }
         }
     }
@@ -262,9 +263,9 @@ bool SelectJobDialogC::CheckCoordinateSystem()
             nJobType = oJob.GetCoordSystemType();
             strJobName = nJobType == JOB_CS_NONE || nJobType == JOB_CS_WGS84 ? StringC() : oJob.GetCoordSystemName();
         }
-        catch (const ODM::DbErrorC&)
+        catch (const ODM::DbErrorC& oError)
         {
-            UTL_ASSERT_TEXT("false");
+            ABL::ReportDbError(oError, true);
         }
     }
     const ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();

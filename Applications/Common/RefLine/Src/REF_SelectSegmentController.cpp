@@ -137,7 +137,6 @@ bool SelectSegmentControllerC::LoadLine()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
     GMP::RefCountPtrC<GMP::PolycurveC> spLine(dynamic_cast<GMP::PolycurveC*>(spShape.Get()));

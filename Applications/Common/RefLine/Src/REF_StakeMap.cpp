@@ -127,7 +127,6 @@ void StakeMapC::DrawLine(ABL::MapDialogC* poMap, RefLineModelC* poModel)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, false);
         return;
     }

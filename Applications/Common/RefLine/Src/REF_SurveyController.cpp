@@ -431,7 +431,6 @@ void SurveyControllerC::LoadTerrainModel()
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ReportDbError(oError, true);
-        UTL_ASSERT_TEXT("false");
     }
     poSurveyModel->SetTerrainModel(spTerrain);
 }

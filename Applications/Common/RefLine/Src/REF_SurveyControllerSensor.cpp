@@ -196,10 +196,8 @@ void SurveyControllerC::AttachLineRecord(ABL::PointStoreC& oStore, const ODM::Db
     oStore.SetJobRecord(oRecord);
     // The cut sheet, its export and the results viewer find the line's points from the record.
     oStore.SetPointRefsOnJobRecord(true);
-    if (!CreateDbApplSettings(oStore.GetJobRecord(), poLine))
-    {
-        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
-    }
+    // A refusal of the job has shown its box, or shows it at the first store.
+    CreateDbApplSettings(oStore.GetJobRecord(), poLine);
 }
 
 void SurveyControllerC::SetSettingsKey(short nAveragingMode, bool bEnabled)

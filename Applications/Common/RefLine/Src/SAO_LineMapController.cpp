@@ -266,7 +266,6 @@ void SaoLineMapControllerC::SetLine(const ODM::DbObjectC& oFeature)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
 }

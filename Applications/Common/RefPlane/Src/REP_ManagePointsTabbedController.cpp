@@ -94,10 +94,8 @@ void ManagePointsTabbedControllerC::OnControllerDeactivated(long lExitCode)
 {
     ConfigSetArchiveC oArchive(MODULE, PAGE_ARCHIVE, ConfigSetArchiveC::MODE_Write);
     oArchive.WriteUChar(static_cast<unsigned char>(GetTabbedDialog()->GetActivePageIndex()));
-    if (!oArchive.Store())
-    {
-        UTL_ASSERT_TEXT("oArchive.Store()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    oArchive.Store();
     GUI::TabbedControllerC::OnControllerDeactivated(lExitCode);
 }
 

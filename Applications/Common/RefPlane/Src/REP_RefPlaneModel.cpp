@@ -163,10 +163,8 @@ void RefPlaneModelC::WriteSettings() const
     oArchive.WriteULong(static_cast<unsigned long>(m_lTask));
     oArchive.WriteULong(m_ulDefineMethod);
     oArchive.WriteString(m_strPlaneId);
-    if (!oArchive.Store())
-    {
-        UTL_ASSERT_TEXT("oArchive.Store()");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    oArchive.Store();
 }
 
 bool RefPlaneModelC::LoadPlane(const ODM::DbObjectC& oFeature)
@@ -302,9 +300,14 @@ void RefPlaneModelC::SetSelectedTechPt(const ODM::DbObjectC& oPoint, bool bLoad)
 
 bool RefPlaneModelC::CreateDbApplSettings(const ODM::DbObjectC& oApplication)
 {
-    if (oApplication.IsNull() || m_poDatabase == nullptr)
+    if (m_poDatabase == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // No record: the job refused it, and its store tells when it refuses the points.
+    if (oApplication.IsNull())
+    {
         return false;
     }
     const ConfigModelC* poConfig = ConfigModelC::GetLastUsedConfigModel();
@@ -335,7 +338,7 @@ bool RefPlaneModelC::CreateDbApplSettings(const ODM::DbObjectC& oApplication)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }

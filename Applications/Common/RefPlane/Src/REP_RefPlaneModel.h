@@ -73,7 +73,8 @@ public:
     // Drops the measured position once it is stored and announces CHG_Position: the next id
     // has no values until it is measured.
     void ClearPosition();
-    // Writes the description of the active plane onto the record of a stored measurement.
+    // Writes the description of the active plane onto the record of a stored measurement;
+    // false without a record, and a job that refuses it shown.
     virtual bool CreateDbApplSettings(const ODM::DbObjectC& oApplication);
     virtual bool IsTaskAvailable(long lTask) const = 0;
     // The job point the instrument stands on; null without one.

@@ -276,10 +276,8 @@ void RepMapControllerC::OnControllerDeactivated(long lExitCode)
         ConfigSetArchiveC oTempArchive(MODULE, VIEW_ARCHIVE, ConfigSetArchiveC::MODE_Write);
         oTempArchive.SetVersionNumber(VIEW_ARCHIVE_VERSION);
         oTempArchive.WriteBool(m_bPlaneView);
-        if (!oTempArchive.Store())
-        {
-            UTL_ASSERT_TEXT("oTempArchive.Store()");
-        }
+        // A store the medium refuses shows its cause in the settings' error box.
+        oTempArchive.Store();
     }
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }

@@ -129,10 +129,8 @@ void SurveyDialogC::OnDialogDeactivated()
         ConfigSetArchiveC oArchive(MODULE, PAGE_ARCHIVE, ConfigSetArchiveC::MODE_Write);
         oArchive.SetVersionNumber(PAGE_ARCHIVE_VERSION);
         oArchive.WriteULong(static_cast<unsigned long>(poPage->GetPageId()));
-        if (!oArchive.Store())
-        {
-            UTL_ASSERT_TEXT("oArchive.Store()");
-        }
+        // A store the medium refuses shows its cause in the settings' error box.
+        oArchive.Store();
     }
     GUI::TabbedDialogC::OnDialogDeactivated();
 }

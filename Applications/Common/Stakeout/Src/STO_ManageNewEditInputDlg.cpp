@@ -7,6 +7,7 @@
 #include "GUI/AppC.h"
 #include "STO_ManageNewEditInputController.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "CVT/ConverterC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
@@ -195,9 +196,7 @@ void ManageNewEditInputDlgC::InitDefaultPoints()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
 }
 
@@ -375,9 +374,7 @@ bool ManageNewEditInputDlgC::GetPointIdText(const ODM::DbObjectC& oPoint, String
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -124,8 +125,7 @@ bool ManageNewEditInputDlgC::ReadPoints(const std::vector<ODM::DbObjectC>& vecPo
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+        ABL::ReportDbError(oError, bInteractive);
         return false;
     }
     AlignHeightKinds(vecRead);
@@ -267,10 +267,10 @@ bool ManageNewEditInputDlgC::BuildReference(bool bInteractive)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
-        lResult = GMP_E_FAIL;
+        // The job's own reason, not a geometry that cannot be built; the length shown
+        // while the surveyor types stays empty until the reference is taken.
+        ABL::ReportDbError(oError, bInteractive);
+        return false;
     }
     if (bPointsMissing)
         return false;

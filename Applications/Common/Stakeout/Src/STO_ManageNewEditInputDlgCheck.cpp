@@ -4,6 +4,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -93,9 +94,7 @@ long ManageNewEditInputDlgC::CheckId(GUI::ComboLineCtrlC*& poFocus)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
     if (bTaken)
     {

@@ -1,7 +1,6 @@
 #include "STO_ManageReferenceConfigSet.h"
 
 #include "Common/ConfigSetArchiveC.h"
-#include "UTL/Report.h"
 
 namespace STO
 {
@@ -29,6 +28,7 @@ void ManageReferenceConfigSetC::Store()
     oArchive.SetVersionNumber(GetVersionNo());
     oArchive.WriteLong(m_lLastLineMethod);
     oArchive.WriteLong(m_lLastArcMethod);
-    UTL_VERIFY(oArchive.Store());
+    // A store the medium refuses shows its cause in the settings' error box.
+    oArchive.Store();
 }
 } // namespace STO

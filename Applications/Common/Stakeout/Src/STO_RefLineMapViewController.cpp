@@ -12,6 +12,7 @@
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
+#include "ABL/ReportDbError.h"
 #include "ABLMap/TrackLayerC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbErrorC.h"
@@ -299,8 +300,7 @@ void RefLineMapViewControllerC::OnF3Pressed()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        UTL_LOG(UTL::LOG_Error, "DB error: %s\n", oError.GetText());
+        ABL::ReportDbError(oError, true);
     }
     if (oPoint.IsNull())
         return;

@@ -88,7 +88,6 @@ bool StakeSelectedPointCommandC::FindImportedPoint(double dFrom, double dTo, ODM
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }

@@ -188,7 +188,6 @@ bool StakeoutControllerC::UpdateOrientLineFromJob()
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ReportDbError(oError, true);
-        UTL_ASSERT_TEXT("false");
         return false;
     }
 }

@@ -88,13 +88,10 @@ SxsResultE TemplateC::AttachTemplateAccessor(unsigned char ucTemplateIndex)
     m_poJobAttachment.reset();
     m_bJobAttachmentRead = false;
     m_bAccessorAttached = false;
-    if (ReadJobAttachment(ucTemplateIndex) != Sxs_Ok)
-    {
-        UTL_ASSERT_TEXT("Sxs_Ok==ReadJobAttachment( ucTemplateIndex )");
-    }
+    // A job that refused the attachment has shown its box; nothing is attached then.
+    ReadJobAttachment(ucTemplateIndex);
     if (m_poJobAttachment == nullptr || m_poJobAttachment->GetRecord() == nullptr)
     {
-        UTL_ASSERT_TEXT("Sxs_Ok==AttachTemplateAccessor( ucTemplateIndex )");
         return Sxs_Ok;
     }
     m_oTemplateAccessor.Attach(*m_poJobAttachment->GetRecord());
@@ -112,15 +109,12 @@ SxsResultE TemplateC::WriteJobAttachment()
 SxsResultE TemplateC::ReadTemplate(unsigned char ucT)
 {
     m_vecElements.clear();
-    if (ReadJobAttachment(ucT) != Sxs_Ok)
-    {
-        UTL_ASSERT_TEXT("Sxs_Ok==ReadJobAttachment( ucTemplateIndex )");
-    }
+    // A job that refused the attachment has shown its box.
+    ReadJobAttachment(ucT);
     if (!m_bAccessorAttached)
     {
         if (m_poJobAttachment == nullptr || m_poJobAttachment->GetRecord() == nullptr)
         {
-            UTL_ASSERT_TEXT("Sxs_Ok==AttachTemplateAccessor( ucTemplateIndex )");
             ReleaseJobAttachment();
             return Sxs_Error;
         }

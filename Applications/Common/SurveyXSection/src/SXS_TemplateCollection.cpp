@@ -94,10 +94,8 @@ SxsResultE TemplateCollectionC::AttachTemplateAccessor()
     {
         return Sxs_Ok;
     }
-    if (ReadJobAttachment(false) != Sxs_Ok)
-    {
-        UTL_ASSERT_TEXT("Sxs_Ok == ReadJobAttachment(false)");
-    }
+    // A job that refused the attachment has shown its box.
+    ReadJobAttachment(false);
     if (m_poJobAttachment == nullptr || m_poJobAttachment->GetRecord() == nullptr)
     {
         return Sxs_Error;
@@ -122,13 +120,10 @@ SxsResultE TemplateCollectionC::ReadTemplates(bool bForceRead)
     ODM::DbTransactionC oTransaction;
     oTransaction.Begin(0);
     m_vecTemplates.clear();
-    if (ReadJobAttachment(bForceRead) != Sxs_Ok)
-    {
-        UTL_ASSERT_TEXT("Sxs_Ok==ReadJobAttachment( bForceRead )");
-    }
+    // A job that refused the attachment has shown its box.
+    ReadJobAttachment(bForceRead);
     if (AttachTemplateAccessor() != Sxs_Ok)
     {
-        UTL_ASSERT_TEXT("Sxs_Ok==AttachTemplateAccessor()");
         ForgetJobAttachment();
         return Sxs_Error;
     }
@@ -202,13 +197,10 @@ SxsResultE TemplateCollectionC::WriteAll()
         return Sxs_Error;
     }
     ForgetJobAttachment();
-    if (ReadJobAttachment(false) != Sxs_Ok)
-    {
-        UTL_ASSERT_TEXT("Sxs_Ok==ReadJobAttachment(false)");
-    }
+    // A job that refused the attachment has shown its box.
+    ReadJobAttachment(false);
     if (AttachTemplateAccessor() != Sxs_Ok)
     {
-        UTL_ASSERT_TEXT("Sxs_Ok==AttachTemplateAccessor()");
         return Sxs_Error;
     }
     if (m_vecTemplates.size() > MAX_NUM_OF_TEMPLATES)

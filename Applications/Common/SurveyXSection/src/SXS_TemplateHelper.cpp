@@ -70,12 +70,12 @@ SxsResultE TemplateHelperC::ReadTemplates(bool bForceRead)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
         eSE = Sxs_Error;
     }
+    // A job that refused the templates has shown its box.
     if (eSE != Sxs_Ok)
     {
-        UTL_ASSERT_TEXT("Sxs_Ok==eSE");
         return eSE;
     }
     m_bRead = true;

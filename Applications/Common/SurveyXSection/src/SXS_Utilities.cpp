@@ -166,16 +166,11 @@ SxsResultE UtilitiesC::OpenJobAttachment(ODM::DbDatabaseC* poDatabase, const Str
     {
         rRef = FindOrCreateJobAttachment(poDatabase, strName);
     }
-    if (rRef.IsNull())
+    // A job that refused the attachment or its copy has shown its box.
+    if (rRef.IsNull() || !CreateTransientJobAttachment(rRef, rpoCopy))
     {
-        UTL_ASSERT_TEXT("!m_oRefJobAttachment.IsNull()");
         return Sxs_Error;
     }
-    if (!CreateTransientJobAttachment(rRef, rpoCopy))
-    {
-        UTL_ASSERT_TEXT("UtilitiesC::CreateTransientJobAttachment( m_oRefJobAttachment, m_poJobAttachment )");
-    }
-    UTL_VERIFY(0 != rpoCopy);
     return Sxs_Ok;
 }
 

@@ -36,7 +36,7 @@ public:
     static bool DeleteJobAttachment(ODM::DbJobAttachmentC& oRef);
     static ODM::DbGenericResultC FindGenericResult(const char* pszName, ODM::DbDatabaseC* poDatabase);
     // The attachment of that name found, else made, and its transient copy; Sxs_Error when
-    // there is no attachment.
+    // there is no attachment or no copy (a refusal of the job shown).
     static SxsResultE OpenJobAttachment(ODM::DbDatabaseC* poDatabase, const StringC& strName,
                                         ODM::DbJobAttachmentC& rRef, std::unique_ptr<ODM::DbJobAttachmentC>& rpoCopy);
     // The fields an accessor wrote (its own record, when given) into the transient copy,

@@ -107,10 +107,8 @@ void RepGpsSurveyControllerC::PrepareApplSettings()
         GetPointStore()->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), SENSOR_KIND, APPL_RECORD_NUMBER,
                                                       DerivedRecordNumber(*poConfig)));
     }
-    if (!poModel->CreateDbApplSettings(GetApplRef()))
-    {
-        UTL_ASSERT_TEXT("poModel->CreateDbApplSettings(GetMeasResults()->GetApplication())");
-    }
+    // A refusal of the job has shown its box, or shows it at the first store.
+    poModel->CreateDbApplSettings(GetApplRef());
 }
 
 bool RepGpsSurveyControllerC::OnControllerEvent(bool bCloseRequest)

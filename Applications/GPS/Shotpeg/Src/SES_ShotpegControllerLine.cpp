@@ -113,7 +113,6 @@ bool ShotpegControllerC::FindNearestLinePoint(const SensorData::PositionC& oPosi
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ShowNumberedErrorReport(oError, MSG_LineSearchError);
-        UTL_ASSERT_TEXT("false");
         return false;
     }
     if (!oBest)

@@ -52,12 +52,6 @@ void ShowWarning(long lNumber, long lModule)
     oBox.Run();
 }
 
-void LogDbError(const ODM::DbErrorC& oError)
-{
-    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-}
-
 // The answers of the overwrite question by its keys F3 to F6.
 struct OverwriteKeyS
 {
@@ -258,7 +252,6 @@ void PointsListsModelC::CopyPointToJob(ODM::DbObjectC& oOut, const ODM::DbObject
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
 }
@@ -279,7 +272,6 @@ void PointsListsModelC::DeleteJobPoint(const ODM::DbObjectC& oPoint)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
 }
@@ -304,7 +296,6 @@ void PointsListsModelC::ImportPoint(ODM::DbObjectC& oOut, const ODM::DbObjectC& 
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return;
     }
@@ -326,7 +317,6 @@ void PointsListsModelC::ImportChecked(ODM::DbObjectC& oOut, const ODM::DbObjectC
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         oOut = ODM::DbObjectC();
     }
@@ -416,8 +406,7 @@ void PointsListsModelC::AddPointsFromJob(ODM::DbDatabaseC* poDataJob, ODM::DbDat
     }
     catch (const ODM::DbErrorC& oError)
     {
-        LogDbError(oError);
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         return;
     }
     SortPointsByAngle();

@@ -184,7 +184,6 @@ bool SetsModelC::ComputeOrientationCorrection(double& dCorr, StringC& strRefId) 
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }
@@ -238,7 +237,6 @@ bool SetsModelC::ComputeTargetPosition(unsigned short unTarget, double dCorr, do
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }
@@ -322,7 +320,6 @@ unsigned short SetsModelC::ComputePoints()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
     }
     return unCount;

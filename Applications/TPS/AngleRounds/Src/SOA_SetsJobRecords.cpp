@@ -59,8 +59,6 @@ void SetsModelC::CreateApplSettings()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        UTL_LOG(UTL::LOG_Error, "\tDB error: %s\n", oError.GetText());
         ABL::ReportDbError(oError, true);
     }
 }
@@ -92,7 +90,12 @@ bool SetsModelC::DeleteResults(long lKind)
 {
     const char* pszName = GetResultName(lKind);
     ODM::DbDatabaseC* poJob = m_oApplSettings.GetDatabase();
-    if (m_oApplSettings.IsNull() || poJob == nullptr || pszName == nullptr)
+    // No record: the job refused it, and said so when it was made.
+    if (m_oApplSettings.IsNull())
+    {
+        return false;
+    }
+    if (poJob == nullptr || pszName == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return false;
@@ -114,7 +117,6 @@ bool SetsModelC::DeleteResults(long lKind)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }
@@ -133,9 +135,6 @@ ODM::DbObjectC SetsModelC::ReadJobPoint(ODM::DbDatabaseC& oJob, unsigned long ul
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return ODM::DbObjectC();
     }
@@ -186,9 +185,6 @@ bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/FormatValue.h"
 #include "MAT/Angle.h"
 #include "ODM/DbDatabaseC.h"
@@ -190,9 +191,9 @@ void SetsModelC::PredictJobPoint(const TargetS& oTarget)
         oPredicted.m_dHeightDiff = oPolar.dHeightDiff;
         TPI::MeasDataC::ConvertToFace(oPredicted.m_dHorizAngle, oPredicted.m_dVertAngle, oNext.m_eFace);
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         oPredicted = MeasInfoS();
     }
 }

@@ -360,9 +360,6 @@ bool SetsModelC::ReadPointMeasParams(double& dAddConst, long& lTargetAiming, lon
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }

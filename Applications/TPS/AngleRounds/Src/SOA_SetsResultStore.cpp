@@ -122,8 +122,6 @@ bool SetsModelC::RunInTransaction(const std::function<bool()>& fnWork)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        UTL_LOG(UTL::LOG_Error, "\tDB error: %s\n", oError.GetText());
         ABL::ReportDbError(oError, true);
         return false;
     }

@@ -292,7 +292,6 @@ bool AngularLimitsModelC::CreateDefaultAngLimit()
     catch (const ODM::DbErrorC& oError)
     {
         m_vecSectors.clear();
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }

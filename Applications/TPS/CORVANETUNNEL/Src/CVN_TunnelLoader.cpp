@@ -32,7 +32,6 @@ bool TunnelLoaderC::LoadLayer(GMP::RefCountPtrC<KRT::LayerC>& spLayer, ODM::DbDa
     }
     catch (const ODM::DbErrorC&)
     {
-        UTL_ASSERT_TEXT("false");
         throw;
     }
     return bResult;

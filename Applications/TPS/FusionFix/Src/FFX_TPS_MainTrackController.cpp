@@ -1,6 +1,7 @@
 #include "FFX_TPS_MainTrackController.h"
 
 #include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
 #include "FFX_TPS_Application.h"
 #include "FFX_TPS_ComInterface.h"
 #include "FFX_TPS_MainTrackGui.h"
@@ -157,9 +158,9 @@ void MainTrackControllerC::RemoveStationPointFromJob()
             oJob.GetDatabase()->DeletePoint(oPoint);
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
         UTL_LOG(UTL::LOG_Error, "RemoveStationPointFromJob - DB ERROR\n");
     }
 }

@@ -176,7 +176,8 @@ void ConfigControllerC::OnF1Pressed()
         return;
     }
     m_pConfigDialog->StoreCtrls();
-    UTL_VERIFY(ABL::AppConfigControllerC::StoreConfigData());
+    // A store the medium refuses shows its cause in the settings' error box.
+    ABL::AppConfigControllerC::StoreConfigData();
     const bool bFromSurvey = m_poThpModel != nullptr && m_poThpModel->IsConfigFromSurvey();
     Close(bFromSurvey ? EXIT_Config : static_cast<long>(GUI::EC_KEY_CONT));
 }

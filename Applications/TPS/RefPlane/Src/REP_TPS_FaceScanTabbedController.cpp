@@ -481,7 +481,6 @@ bool FaceScanTabbedControllerC::WriteScanningResult(const ODM::DbObjectC& oPoint
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ReportDbError(oTransaction, oError, true);
-        UTL_ASSERT_TEXT("false");
         oTransaction.Abort();
         return false;
     }
@@ -573,10 +572,8 @@ void FaceScanTabbedControllerC::OnControllerDeactivated(long lExitCode)
     if (poModel != nullptr)
     {
         const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord();
-        if (!poModel->CreateDbApplSettings(oApplication))
-        {
-            UTL_ASSERT_TEXT("poModel->CreateDbApplSettings(GetMeasResults()->GetApplication())");
-        }
+        // A refusal of the job has shown its box.
+        poModel->CreateDbApplSettings(oApplication);
         poModel->SetStartPtId(m_oPointIDInc.GetID());
         if (ConfigModelC* poConfig = ConfigModelC::GetLastUsedConfigModel())
         {

@@ -55,10 +55,8 @@ RepTpsRefPlaneModelC::~RepTpsRefPlaneModelC()
     oData.ulPtIdInc = m_ulPtIdInc;
     oData.strStartIdJob = m_strStartIdJob;
     CopyConfigurator(GetTask(), oData);
-    if (!StoreArchive(oData))
-    {
-        UTL_ASSERT_TEXT("StoreArchive(oArchiveData)");
-    }
+    // A store the medium refuses shows its cause in the settings' error box.
+    StoreArchive(oData);
 }
 
 bool RepTpsRefPlaneModelC::LoadArchive(ArchiveDataS& oData)
@@ -142,10 +140,7 @@ void RepTpsRefPlaneModelC::SetTask(long lTask)
     if (m_poScanConfigurator != nullptr && lOldTask != lTask)
     {
         CopyConfigurator(lOldTask, oData);
-        if (!StoreArchive(oData))
-        {
-            UTL_ASSERT_TEXT("StoreArchive(oArchiveData)");
-        }
+        StoreArchive(oData);
         m_poScanConfigurator.reset();
     }
     if (m_poScanConfigurator != nullptr)
@@ -286,7 +281,7 @@ bool RepTpsRefPlaneModelC::CreateDbApplSettings(const ODM::DbObjectC& oApplicati
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }

@@ -294,7 +294,6 @@ bool ComInterpretC::GetSetupData(SetupDataS& oSetupData)
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ReportDbError(oError, false);
-        UTL_ASSERT_TEXT("false");
         return false;
     }
 }

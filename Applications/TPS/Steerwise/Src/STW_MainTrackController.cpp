@@ -652,7 +652,6 @@ bool MainTrackControllerC::IsOnKnownPoint() const
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         ABL::ReportDbError(oError, true);
         return false;
     }

@@ -146,12 +146,9 @@ bool GetDbObjectName(const ODM::DbObjectC& oObject, StringC& strName, DbObjectNa
 
 SteerwiseApplC* GetAppl()
 {
-    auto* poAppl = dynamic_cast<SteerwiseApplC*>(GUI::AppManagerC::Instance().GetApplication(SteerwiseApplC::APP_ID));
-    if (poAppl == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poAppl");
-    }
-    return poAppl;
+    // The machine PC may ask before the start has made the application (its job box
+    // waits): each caller answers without one.
+    return dynamic_cast<SteerwiseApplC*>(GUI::AppManagerC::Instance().GetApplication(SteerwiseApplC::APP_ID));
 }
 
 bool JobExists(const StringC& strName, unsigned long ulDevice)
@@ -265,8 +262,7 @@ void ReadStationInfo(ConfigModelC& oModel)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
 }
 
@@ -292,8 +288,7 @@ void ResetStationInfo(ConfigModelC& oModel)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
-        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
     }
     oModel.SetStationInfo(oInfo);
 }

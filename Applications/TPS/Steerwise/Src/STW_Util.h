@@ -37,7 +37,7 @@ void CopyMeasConfig(const TPI::MeasConfigC& oSource, TPI::MeasConfigC& oTarget);
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
 
-// The running machine guidance application, in front or not; null (reported) when none runs.
+// The running machine guidance application, in front or not; null when none runs yet.
 SteerwiseApplC* GetAppl();
 // A connection to the job store of the memory device. A device that cannot be reached is
 // shown and gives a connection that is not open.

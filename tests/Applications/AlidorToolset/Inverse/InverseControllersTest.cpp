@@ -167,6 +167,29 @@ TEST_F(InverseControllersTest, F1StoresOnlyAComputedInverseAndCloses)
     EXPECT_EQ(GUI::EC_KEY_CONT, m_lExitCode);
 }
 
+// A job that refuses the inverse's application record when the page opens says so in the
+// error report; no result is ever linked to the record it never made: F1 makes it first.
+TEST_F(InverseControllersTest, AnApplicationRecordTheJobRefusesIsToldAndMadeBeforeTheResult)
+{
+    Store({L"1", 3, 100.0, 100.0, 10.0});
+    Store({L"2", 3, 103.0, 104.0, 11.0});
+    ODM::DbFaultC::FailAt("SetField");
+    auto* poInverse = Start<CVE_COG::InverseControllerC>();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(std::vector<long>{7777}, m_vecMessages);
+    EXPECT_TRUE(m_poDb->FindApplications(InverseModelC::APPL_TYPE).empty());
+
+    m_vecMessages.clear();
+    poInverse->OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_lExitCode);
+    const std::vector<ODM::DbObjectC> vecApplications = m_poDb->FindApplications(InverseModelC::APPL_TYPE);
+    ASSERT_EQ(1u, vecApplications.size());
+    EXPECT_EQ(1u, m_poDb->ListLinks(vecApplications.front(), "PointTo").size());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(InverseControllersTest, TheDifferencesFollowTheCoordinateOrderWhileThePageIsOpen)
 {
     Store({L"1", 3, 100.0, 100.0, 10.0});

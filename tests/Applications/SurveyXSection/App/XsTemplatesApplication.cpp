@@ -33,7 +33,8 @@ public:
         if (poDatabase != nullptr)
         {
             m_oHelper.SetDatabase(poDatabase);
-            UTL_VERIFY(SXS::Sxs_Ok == m_oHelper.ReadTemplates(true));
+            // A job that refuses the templates has shown its box; the list starts empty.
+            m_oHelper.ReadTemplates(true);
         }
         auto* poModel = new SXS::TemplateModelC();
         poModel->SetTemplateHelper(&m_oHelper);

@@ -112,8 +112,8 @@ void InverseControllerC::PresetPoints()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
+        // The lines stay empty for the surveyor to choose.
+        ABL::ReportDbError(oError, true);
     }
 }
 

@@ -232,6 +232,15 @@ bool InverseModelC::StoreResult()
     {
         UTL_ASSERT_TEXT("!pModel->m_refTpFrom.IsNull()");
     }
+    if (m_refAppl.IsNull())
+    {
+        // The job refused the record when the page opened; it may take it now.
+        RegisterApplication();
+        if (m_refAppl.IsNull())
+        {
+            return false;
+        }
+    }
     try
     {
         ODM::DbTransactionC oTransaction;
@@ -273,7 +282,6 @@ bool InverseModelC::StoreResult()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
         // The surveyor sees why the result is not in the job: the page stays as it was.
         ABL::ShowErrorReport(oError);
         return false;
@@ -317,8 +325,9 @@ void InverseModelC::RegisterApplication()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        UTL_LOG(6, "DB error: %s\n", oError.GetText());
+        // A record the job refused is none: a result is never linked to it.
+        m_refAppl = ODM::DbObjectC();
+        ABL::ShowErrorReport(oError);
     }
 }
 } // namespace CVE_COG

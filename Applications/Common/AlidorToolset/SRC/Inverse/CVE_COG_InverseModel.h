@@ -36,10 +36,12 @@ public:
     // they were. A conversion that fails shows its message when asked to and names the line
     // of the point it failed on.
     long Compute(const ODM::DbObjectC& oFrom, const ODM::DbObjectC& oTo, bool bShowErrors, long& lFailedLine);
-    // A new result record of the last computation, linked to the To point; false, nothing
-    // stored and the error reported, when the job refuses it.
+    // A new result record of the last computation, linked to the To point and to the
+    // application record (registered first when the job refused it before); false, nothing
+    // stored and the error shown, when the job refuses either.
     bool StoreResult();
-    // The job's application record of the inverse, made when missing, with its task.
+    // The job's application record of the inverse, made when missing, with its task; a job
+    // that refuses it is shown and leaves no record.
     void RegisterApplication();
 
     StringC m_strPointFrom;
