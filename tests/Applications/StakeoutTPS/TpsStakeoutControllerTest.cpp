@@ -45,10 +45,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace StakeoutTest
 {
@@ -212,6 +215,28 @@ TEST_F(TpsStakeoutControllerTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
     EXPECT_EQ(1u, Stored(L"M2"));
     EXPECT_FALSE(IsMarked());
     EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
+}
+
+// Each store says so in the log at the debug level, and only there.
+TEST_F(TpsStakeoutControllerTest, AStoreWritesItsTraceLineAtTheDebugLevel)
+{
+    std::vector<std::string> vstrLines;
+    UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    for (const UTL::LogLevelE eLevel : {UTL::LOG_Info, UTL::LOG_Debug})
+    {
+        SCOPED_TRACE(eLevel);
+        vstrLines.clear();
+        UTL::SetLogLevel(eLevel);
+    Measure();
+    m_poController->GetStakeModel()->SetPointId(StringC(eLevel == UTL::LOG_Debug ? L"T2" : L"T1"));
+        EXPECT_TRUE(m_poController->Store());
+        const size_t nTraced = std::count_if(vstrLines.begin(), vstrLines.end(), [](const std::string& strLine) {
+            return strLine.find("STO::TPS::TpsStakeoutControllerC::Store(void)") != std::string::npos;
+        });
+        EXPECT_EQ(eLevel == UTL::LOG_Debug ? 1u : 0u, nTraced);
+    }
+    UTL::SetLogLevel(UTL::LOG_Info);
+    UTL::SetReportSink(nullptr);
 }
 
 // A point entered by hand is stored as its design point under the measurement's point
@@ -789,9 +814,36 @@ TEST_F(TpsStakeoutControllerTest, NextFromTheCheckOnTheTerrainAloneMovesThePoint
     m_poConfig->SetDtmUse(0);
 }
 
+// Only BACK from the difference check keeps a point entered by hand; NEXT and ESC give the
+// page its chosen design point again, with its keys.
+TEST_F(TpsStakeoutControllerTest, OnlyBackFromTheCheckKeepsAPointEnteredByHand)
+{
+    m_poConfig->SetPosCheck(STO::YES);
+    m_poConfig->SetPosLimit(0.05);
+    for (const auto& [lCode, bKept] : {std::pair{STO::DiffCheckControllerC::EC_Back, true},
+                                       std::pair{long{GUI::EC_KEY_ESC}, false},
+                                       std::pair{STO::DiffCheckControllerC::EC_Next, false}})
+    {
+        SCOPED_TRACE(lCode);
+        m_poController->SetManualStake(true);
+        m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+        m_poController->GetStakeModel()->SetDesignPos(PositionC(110.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+        m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+        m_poController->GetStakeModel()->SetPointId(StringC(L"M5"));
+        ASSERT_FALSE(m_poController->Store());
+        ASSERT_EQ(TpsStakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
+        m_poController->GetActiveController()->Close(lCode);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(bKept, m_poController->IsManualStake());
+        EXPECT_EQ(bKept ? L"LASER" : L"MANUAL", Caption(10));
+        EXPECT_EQ(0u, Stored(L"M5"));
+    }
+}
+
 // The message line: the angle from the last sight (north, Hz 0 with orientation 0) to the
 // design point due east, and the distance from the station or from the last stored point,
-// "-----" without one; nothing unless the settings show it.
+// "-----" without one; the way from the last stored point needs no station. Nothing unless
+// the settings show it.
 TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSettingsName)
 {
     Measure();
@@ -804,10 +856,24 @@ TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSe
     struct CaseS
     {
         long lInfo;
+        bool bStation;
+        bool bLastStored;
         const wchar_t* pszShown;
     };
-    for (const CaseS& oCase : {CaseS{0, L"Hz=100.0000 Dist=10.000 m"}, CaseS{1, L"Hz=100.0000 Dist=-----"}})
+    // The last stored point stands 4 m south of D1.
+    for (const CaseS& oCase : {CaseS{0, true, false, L"Hz=100.0000 Dist=10.000 m"},
+                               CaseS{1, true, false, L"Hz=100.0000 Dist=-----"},
+                               CaseS{1, true, true, L"Hz=100.0000 Dist=4.000 m"},
+                               CaseS{1, false, true, L"Hz=----- Dist=4.000 m"},
+                               CaseS{0, false, true, L"Hz=----- Dist=-----"}})
     {
+        SCOPED_TRACE(::testing::Message() << oCase.lInfo << oCase.bStation << oCase.bLastStored);
+        if (oCase.bStation)
+            TPI::InstrumentSetupC::SetCurrent(PositionC(100.0, 200.0, 10.0, 3, PositionC::CK_Grid), 1.5F);
+        else
+            TPI::InstrumentSetupC::ClearCurrent();
+        m_poController->GetStakeModel()->SetLastPos(
+            oCase.bLastStored ? PositionC(110.0, 196.0, 10.0, 3, PositionC::CK_Grid) : PositionC());
         m_poConfig->SetMsgLineInfo(oCase.lInfo);
         poPage->UpdateCtrls();
         EXPECT_EQ(StringC(oCase.pszShown), poPage->GetMessageLine());

@@ -441,6 +441,10 @@ void GpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         ResetToIdle();
         if (lExitCode == STO::DiffCheckControllerC::EC_Next)
         {
+            // The terrain has no next point: the next id does, as after a store, so that
+            // the next stake does not take the skipped one's.
+            if (IsDtmOnly())
+                GetIdGenerator()->AfterStore();
             GoToNextPoint();
             ActivatePage(PAGE_Stake);
         }
@@ -545,6 +549,7 @@ void GpsStakeoutControllerC::ApplyAntennaHeight()
 
 bool GpsStakeoutControllerC::StoreMeasurement()
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::GPS::GpsStakeoutControllerC::Store(void)\n");
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     // The point, its position on the globe, its stake-out result and the DTM it was staked
@@ -574,7 +579,10 @@ void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
     bool bStoreClose = false;
     if (m_poSensorModel->GetValue(StringC(L"StoreClose"), bStoreClose) && bStoreClose)
     {
+        // The application that asked for the close hears how the averaged point fits too.
         GUI::AppC::ShowMessage(strShown);
+        if (poAveraging != nullptr)
+            ReportAveraging(*poAveraging, *GetPointStore());
         Close(EC_StoredAndClosed);
         return;
     }

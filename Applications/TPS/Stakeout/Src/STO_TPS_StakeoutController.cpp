@@ -322,16 +322,21 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
     const SensorData::PositionC oStation = m_poSensorModel->GetStationPos();
     const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
-    if (poConfig == nullptr || !oStation.HasPlan() || !oDesign.HasPlan())
+    if (poConfig == nullptr || !oDesign.HasPlan())
         return;
-    const double dEast = oDesign.GetEast() - oStation.GetEast();
-    const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
-    const double dPlan = std::hypot(dEast, dNorth);
-    if (const std::optional<double> oBearing = MeasuredBearing(*m_poSensorModel); oBearing && dPlan > 0.0)
-        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - *oBearing));
-    if (poConfig->GetMsgLineInfo() == 0)
-        oDistance = DeltaValueC(true, dPlan);
-    else if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
+    // The way from the last stored point to the design needs no station: the line shows it
+    // before any set-up, or after the set-up was lost.
+    if (oStation.HasPlan())
+    {
+        const double dEast = oDesign.GetEast() - oStation.GetEast();
+        const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
+        const double dPlan = std::hypot(dEast, dNorth);
+        if (const std::optional<double> oBearing = MeasuredBearing(*m_poSensorModel); oBearing && dPlan > 0.0)
+            oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - *oBearing));
+        if (poConfig->GetMsgLineInfo() == 0)
+            oDistance = DeltaValueC(true, dPlan);
+    }
+    if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
         oDistance = DeltaValueC(true, std::hypot(oDesign.GetEast() - m_poSensorModel->GetLastPos().GetEast(),
                                                  oDesign.GetNorth() - m_poSensorModel->GetLastPos().GetNorth()));
 }
@@ -516,6 +521,7 @@ void TpsStakeoutControllerC::UpdateBullsEye()
 
 bool TpsStakeoutControllerC::Store()
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::TPS::TpsStakeoutControllerC::Store(void)\n");
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     const bool bResult = !IsHandedOver(L"NoResStore");
@@ -706,14 +712,19 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         SetStorePending(true);
         Store();
     }
-    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Next)
-        SkipPoint();
+    else if (lCtrlId == CTL_DIFF_CHECK)
+    {
+        // Only back to the point keeps a point entered by hand; leaving the check any other
+        // way (past the point, ESC) gives the page its chosen design point again.
+        if (lExitCode != STO::DiffCheckControllerC::EC_Back && IsManualStake())
+            LeaveManualPoint();
+        if (lExitCode == STO::DiffCheckControllerC::EC_Next)
+            SkipPoint();
+    }
 }
 
 void TpsStakeoutControllerC::SkipPoint()
 {
-    if (IsManualStake())
-        LeaveManualPoint();
     if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
     {
         // The terrain has no next point: the next id does, as after a store, so that the
