@@ -311,6 +311,51 @@ TEST_F(JobLineTest, LoadingKeepsTheRecordInStepOnlyOutsideImports)
     EXPECT_EQ((std::vector<long>{8131, 8132}), m_vecNumbers);
 }
 
+// A refused upkeep of the toolkit record (a write or the commit) loses only the record:
+// the line stays loaded after the database's report, with its start chainage and no
+// second box. A refused read of the start chainage refuses the line, which would start at
+// 0 otherwise.
+TEST_F(JobLineTest, ARefusedRecordUpkeepKeepsTheLineAndARefusedStartChainageRefusesIt)
+{
+    struct CaseS
+    {
+        const char* pszFailing;
+        bool bLoaded;
+        std::vector<long> vlBoxes;
+    };
+    for (const CaseS& oCase : {CaseS{"SetField", true, {}}, CaseS{"Commit", true, {}}, CaseS{"GetField", false, {8131}}})
+    {
+        SCOPED_TRACE(oCase.pszFailing);
+        ODM::DbObjectC oLine;
+        {
+            GMP::Polyline2DC oPlan;
+            ASSERT_EQ(GTK::RES_OK, LineArcLine(0.0)->ExportToCurve(&oPlan));
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin(1, 0);
+            oLine = GTK::GtkModelC::CreateLineFeature(&m_oJob, StringC(L"Ref"), &oPlan);
+            oTransaction.Commit();
+        }
+        m_vecNumbers.clear();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        ODM::DbFaultC::FailAt(oCase.pszFailing);
+        EXPECT_EQ(oCase.bLoaded, Load());
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "the database's report";
+        EXPECT_EQ(oCase.vlBoxes, m_vecNumbers);
+        ASSERT_EQ(oCase.bLoaded, m_oModel.m_poReference != nullptr);
+        if (oCase.bLoaded)
+        {
+            EXPECT_EQ(StringC(L"Ref"), m_oModel.m_poReference->GetName());
+            EXPECT_NEAR(200.0 + 25.0 * PI, m_oModel.m_poReference->GetLength(), 1e-9);
+        }
+        EXPECT_FALSE(Record(oLine).bEnd) << "nothing of the upkeep stays";
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        m_oJob.DeleteFeature(oLine);
+        oTransaction.Commit();
+    }
+}
+
 TEST_F(JobLineTest, RoadJobStringlinesBecomeReferencesFromTheirElements)
 {
     const std::string strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
