@@ -217,23 +217,38 @@ TEST_F(TpsStakeoutControllerTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
     EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
 }
 
-// Each store says so in the log at the debug level, and only there.
-TEST_F(TpsStakeoutControllerTest, AStoreWritesItsTraceLineAtTheDebugLevel)
+// The store and the stake page's steps say so in the log at the debug level, and only
+// there.
+TEST_F(TpsStakeoutControllerTest, TheStoreAndThePageWriteTheirTraceLinesAtTheDebugLevel)
 {
     std::vector<std::string> vstrLines;
     UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    const std::vector<std::string> vstrTraced = {
+        "STO::TPS::TpsStakeoutControllerC::Store(void)\n",
+        "STO::StakePageDialogC::OnComboSelectionChanged(void)\n",
+        "STO::StakePageDialogC::OnPointIdChanged(int unMsg=1, int /*ulId*/), isAddingPrefixSuffixNecessary=true\n",
+        "STO::StakePageDialogDataC::AppendPrefixSuffix(...) const\n",
+        "STO::StakePageDialogC::OnDialogActivated(void)\n",
+        "GetValue(IndivPrefix, ...)=false\n"};
     for (const UTL::LogLevelE eLevel : {UTL::LOG_Info, UTL::LOG_Debug})
     {
         SCOPED_TRACE(eLevel);
         vstrLines.clear();
         UTL::SetLogLevel(eLevel);
-    Measure();
-    m_poController->GetStakeModel()->SetPointId(StringC(eLevel == UTL::LOG_Debug ? L"T2" : L"T1"));
+        Measure();
+        m_poController->GetStakeModel()->SetPointId(StringC(eLevel == UTL::LOG_Debug ? L"T2" : L"T1"));
         EXPECT_TRUE(m_poController->Store());
-        const size_t nTraced = std::count_if(vstrLines.begin(), vstrLines.end(), [](const std::string& strLine) {
-            return strLine.find("STO::TPS::TpsStakeoutControllerC::Store(void)") != std::string::npos;
-        });
-        EXPECT_EQ(eLevel == UTL::LOG_Debug ? 1u : 0u, nTraced);
+        STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+        ASSERT_TRUE(poPage->SelectPointId(StringC(L"D1"), false));
+        poPage->OnDialogDeactivated();
+        poPage->OnDialogActivated();
+        for (const std::string& strTraced : vstrTraced)
+        {
+            const bool bTraced = std::any_of(vstrLines.begin(), vstrLines.end(), [&strTraced](const std::string& strLine) {
+                return strLine.find(strTraced.substr(0, strTraced.size() - 1)) != std::string::npos;
+            });
+            EXPECT_EQ(eLevel == UTL::LOG_Debug, bTraced) << strTraced;
+        }
     }
     UTL::SetLogLevel(UTL::LOG_Info);
     UTL::SetReportSink(nullptr);
