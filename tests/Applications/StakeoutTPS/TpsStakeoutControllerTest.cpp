@@ -548,6 +548,15 @@ TEST_F(TpsStakeoutControllerTest, WhileMeasuringOnlyStopAndStoreAreOffered)
     EXPECT_EQ(TBL::MeasurementC::MS_Idle, m_poController->GetState());
     EXPECT_EQ(L"MEAS", Caption(0));
     EXPECT_EQ(L"QUIT", Caption(11));
+    // An instrument that measures no distance on a key gets no measuring keys.
+    TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, false);
+    for (const unsigned short unIndex : {0, 1})
+        m_poController->ClearFunctionKey(unIndex);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"-", Caption(0));
+    EXPECT_EQ(L"-", Caption(1));
+    EXPECT_EQ(L"STORE", Caption(2));
+    TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, true);
 }
 
 // The instrument is held while the approach beep is silent; the beep lets it go only

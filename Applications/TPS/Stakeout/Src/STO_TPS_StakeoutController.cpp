@@ -68,6 +68,8 @@ constexpr long MSG_NoPoint = 5203;
 constexpr long SENSOR_KIND_TPS = 2;
 // The instrument's capability to turn its telescope by itself.
 constexpr unsigned long CAP_Positioning = 1;
+// The instrument's capability to measure a distance on a key.
+constexpr unsigned long CAP_DistanceKeys = 2;
 
 // The angle brought into (-pi, pi].
 double Turned(double dAngle)
@@ -149,15 +151,23 @@ void TpsStakeoutControllerC::SetupKeys()
     const unsigned long ulShiftF2 = nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingMean
                                     : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
                                                                                    : TOK_Config;
+    // The measuring keys come with an instrument that measures distances on a key.
+    if (TPI::OrlaCoreFacade::HasCapability(CAP_DistanceKeys))
+    {
+        SetupFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, TOK_Measure));
+        SetupFunctionKey(GUI::FKEY_F2, GUI::TextKey(TEXT_MODULE, TOK_Distance));
+    }
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {4, TOK_Survey}, {7, ulShiftF2}, {11, TOK_Quit}};
+        {2, TOK_Store}, {4, TOK_Survey}, {7, ulShiftF2}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
     if (IsHandedOver(L"F4Pos3D"))
         SetupFunctionKey(GUI::FKEY_F4, GUI::TextKey(TEXT_MODULE, TOK_PositHzV));
     else
         ClearFunctionKey(GUI::FKEY_F4);
-    // Staking to the terrain there is no design point to turn to.
+    // Staking to the terrain there is no design point to turn to. The map page shows these
+    // keys of the controller: a SHIFT F4 of the map page's own would stay offered there
+    // while a measurement runs and the controller's is hidden.
     const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
     for (const auto& [unIndex, ulToken] : {std::pair{8, TOK_PositHz}, std::pair{9, TOK_PositHzV}})
     {
