@@ -949,6 +949,20 @@ TEST_F(TpsStakeoutControllerTest, TheStakePageShowsTheDesignHeightAsTheSettingsS
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+// The point line takes no focus when the application that started the stake-out chooses
+// the points itself.
+TEST_F(TpsStakeoutControllerTest, APointChosenOutsideLeavesThePointLineWithoutFocus)
+{
+    STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+    const GUI::BaseCtrlC* poPointLine = poPage->GetCtrl(STO::TPS::TpsStakePageDialogC::LINE_PointId);
+    ASSERT_NE(nullptr, poPointLine);
+    poPage->UpdateCtrls();
+    EXPECT_NE(GUI::BaseCtrlC::CS_FocusUnable, poPointLine->GetCtrlState());
+    m_poController->GetStakeModel()->SetValue(StringC(L"PtOutFld"), true);
+    poPage->UpdateCtrls();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poPointLine->GetCtrlState());
+}
+
 // The message line comes half a second after the page is shown; a design point on the
 // station says so in its place.
 TEST_F(TpsStakeoutControllerTest, TheMessageLineWaitsHalfASecondAndNamesADesignPointOnTheStation)
