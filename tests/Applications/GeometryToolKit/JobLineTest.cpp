@@ -218,7 +218,7 @@ TEST_F(JobLineTest, AFailedStoreIsAFailureAndLeavesTheJobAsItWas)
         m_vecNumbers.clear();
         ODM::DbFaultC::FailAt(pszOperation);
         EXPECT_TRUE(Store(LineArcLine()).IsNull());
-        EXPECT_EQ(std::vector<long>{8131}, m_vecNumbers);
+        EXPECT_TRUE(m_vecNumbers.empty()) << "the database's report alone, no word of an invalid geometry";
         EXPECT_TRUE(m_oJob.FindLines(0xFFFF).empty());
     }
     const ODM::DbObjectC oLine = Store(LineArcLine());
@@ -226,7 +226,7 @@ TEST_F(JobLineTest, AFailedStoreIsAFailureAndLeavesTheJobAsItWas)
     m_vecAnswers = {4};
     ODM::DbFaultC::FailAt("UpdateFeature");
     EXPECT_TRUE(Store(Corner()).IsNull());
-    EXPECT_EQ((std::vector<long>{8091, 8131}), m_vecNumbers);
+    EXPECT_EQ((std::vector<long>{8091}), m_vecNumbers);
     EXPECT_EQ(3U, dynamic_cast<const GMP::PolycurveC&>(*Feature(oLine).GetShape()).GetSegmentCount());
     EXPECT_EQ(3U, vecReported.size());
     ABL::SetDbErrorMessageHandler(nullptr);
