@@ -464,6 +464,28 @@ TEST_F(GpsStakeoutControllerTest, AStoreTheApplicationAskedToCloseWithEndsTheSta
     EXPECT_EQ(2u, Stored(L"M1"));
 }
 
+// An averaged point beyond its limits opens its view over a store that asked to close the
+// stake-out: the stake-out ends once the surveyor has seen the view.
+TEST_F(GpsStakeoutControllerTest, AStoreThatAsksToCloseWaitsForTheAveragedPointsView)
+{
+    m_poController->GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    Occupy();
+    ASSERT_TRUE(m_poController->StoreMeasurement());
+    m_poController->GetStakeModel()->SetValue(StringC(L"StoreClose"), true);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    PlaceRover(DESIGN_E + 1.5, DESIGN_N - 2.0, DESIGN_H - 0.5);
+    Wait(1000);
+    Occupy();
+    EXPECT_TRUE(m_poController->StoreMeasurement());
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_EQ(GpsStakeoutControllerC::CTL_AVERAGE, m_poController->GetActiveControllerId());
+    EXPECT_EQ(0, m_poApplication->m_lClosedWith) << "the view first";
+    m_poController->GetActiveController()->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(GpsStakeoutControllerC::EC_StoredAndClosed, m_poApplication->m_lClosedWith);
+    EXPECT_EQ(2u, Stored(L"M1"));
+}
+
 // The bull's-eye's orientation by the settings', and its scale one switch of the process
 // that the walking direction ignores.
 TEST(GpsStakePageTest, TheBullsEyesModeAndScale)

@@ -425,6 +425,12 @@ void GpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
     if (lCtrlId == CTL_INIT && lExitCode == GUI::EC_KEY_CONT)
         RunInitialisation(lCtrlId);
     StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_AVERAGE && m_bCloseAfterAveraging)
+    {
+        m_bCloseAfterAveraging = false;
+        Close(EC_StoredAndClosed);
+        return;
+    }
     if (lCtrlId == CTL_AVERAGE && GetPointStore()->GetAveragePointSet().GetCount(ABL::PointAveragingC::CK_Averaged) < 2)
     {
         // Fewer than two measurements left: averaging ends, SHIFT F2 offers the settings.
@@ -583,7 +589,9 @@ void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
         GUI::AppC::ShowMessage(strShown);
         if (poAveraging != nullptr)
             ReportAveraging(*poAveraging, *GetPointStore());
-        Close(EC_StoredAndClosed);
+        m_bCloseAfterAveraging = GetActiveControllerId() == CTL_AVERAGE;
+        if (!m_bCloseAfterAveraging)
+            Close(EC_StoredAndClosed);
         return;
     }
     LoadLastStoredPoint(true);
