@@ -84,6 +84,17 @@ protected:
         EXPECT_TRUE(m_oJob.LoadFeature(oLine, oFeature));
         return oFeature;
     }
+    // The toolkit's line "Ref" of a line, an arc and a line, without its toolkit record.
+    ODM::DbObjectC StoreLineWithoutRecord()
+    {
+        GMP::Polyline2DC oPlan;
+        EXPECT_EQ(GTK::RES_OK, LineArcLine(0.0)->ExportToCurve(&oPlan));
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        const ODM::DbObjectC oLine = GTK::GtkModelC::CreateLineFeature(&m_oJob, StringC(L"Ref"), &oPlan);
+        oTransaction.Commit();
+        return oLine;
+    }
     bool Load(const wchar_t* pszName = L"Ref")
     {
         m_oModel.SetDatabase(&m_oJob);
@@ -270,15 +281,7 @@ TEST_F(JobLineTest, UniqueNamesCountUpAndStopAtADatabaseError)
 TEST_F(JobLineTest, LoadingKeepsTheRecordInStepOnlyOutsideImports)
 {
     // A toolkit line without record: loading writes it once.
-    ODM::DbObjectC oLine;
-    {
-        GMP::Polyline2DC oPlan;
-        ASSERT_EQ(GTK::RES_OK, LineArcLine(0.0)->ExportToCurve(&oPlan));
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin(1, 0);
-        oLine = GTK::GtkModelC::CreateLineFeature(&m_oJob, StringC(L"Ref"), &oPlan);
-        oTransaction.Commit();
-    }
+    const ODM::DbObjectC oLine = StoreLineWithoutRecord();
     EXPECT_FALSE(Record(oLine).bEnd);
     m_oModel.m_eDesignState = GTK::DES_Import;
     ASSERT_TRUE(Load());
@@ -326,15 +329,7 @@ TEST_F(JobLineTest, ARefusedRecordUpkeepKeepsTheLineAndARefusedStartChainageRefu
     for (const CaseS& oCase : {CaseS{"SetField", true, {}}, CaseS{"Commit", true, {}}, CaseS{"GetField", false, {8131}}})
     {
         SCOPED_TRACE(oCase.pszFailing);
-        ODM::DbObjectC oLine;
-        {
-            GMP::Polyline2DC oPlan;
-            ASSERT_EQ(GTK::RES_OK, LineArcLine(0.0)->ExportToCurve(&oPlan));
-            ODM::DbTransactionC oTransaction;
-            oTransaction.Begin(1, 0);
-            oLine = GTK::GtkModelC::CreateLineFeature(&m_oJob, StringC(L"Ref"), &oPlan);
-            oTransaction.Commit();
-        }
+        const ODM::DbObjectC oLine = StoreLineWithoutRecord();
         m_vecNumbers.clear();
         const unsigned long ulReports = ABL::GetDbErrorReportCount();
         ODM::DbFaultC::FailAt(oCase.pszFailing);
