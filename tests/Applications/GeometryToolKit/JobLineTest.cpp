@@ -84,6 +84,17 @@ protected:
         EXPECT_TRUE(m_oJob.LoadFeature(oLine, oFeature));
         return oFeature;
     }
+    // The toolkit's line "Ref" of a line, an arc and a line, without its toolkit record.
+    ODM::DbObjectC StoreLineWithoutRecord()
+    {
+        GMP::Polyline2DC oPlan;
+        EXPECT_EQ(GTK::RES_OK, LineArcLine(0.0)->ExportToCurve(&oPlan));
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        const ODM::DbObjectC oLine = GTK::GtkModelC::CreateLineFeature(&m_oJob, StringC(L"Ref"), &oPlan);
+        oTransaction.Commit();
+        return oLine;
+    }
     bool Load(const wchar_t* pszName = L"Ref")
     {
         m_oModel.SetDatabase(&m_oJob);
@@ -218,7 +229,7 @@ TEST_F(JobLineTest, AFailedStoreIsAFailureAndLeavesTheJobAsItWas)
         m_vecNumbers.clear();
         ODM::DbFaultC::FailAt(pszOperation);
         EXPECT_TRUE(Store(LineArcLine()).IsNull());
-        EXPECT_EQ(std::vector<long>{8131}, m_vecNumbers);
+        EXPECT_TRUE(m_vecNumbers.empty()) << "the database's report alone, no word of an invalid geometry";
         EXPECT_TRUE(m_oJob.FindLines(0xFFFF).empty());
     }
     const ODM::DbObjectC oLine = Store(LineArcLine());
@@ -226,7 +237,7 @@ TEST_F(JobLineTest, AFailedStoreIsAFailureAndLeavesTheJobAsItWas)
     m_vecAnswers = {4};
     ODM::DbFaultC::FailAt("UpdateFeature");
     EXPECT_TRUE(Store(Corner()).IsNull());
-    EXPECT_EQ((std::vector<long>{8091, 8131}), m_vecNumbers);
+    EXPECT_EQ((std::vector<long>{8091}), m_vecNumbers);
     EXPECT_EQ(3U, dynamic_cast<const GMP::PolycurveC&>(*Feature(oLine).GetShape()).GetSegmentCount());
     EXPECT_EQ(3U, vecReported.size());
     ABL::SetDbErrorMessageHandler(nullptr);
@@ -270,15 +281,7 @@ TEST_F(JobLineTest, UniqueNamesCountUpAndStopAtADatabaseError)
 TEST_F(JobLineTest, LoadingKeepsTheRecordInStepOnlyOutsideImports)
 {
     // A toolkit line without record: loading writes it once.
-    ODM::DbObjectC oLine;
-    {
-        GMP::Polyline2DC oPlan;
-        ASSERT_EQ(GTK::RES_OK, LineArcLine(0.0)->ExportToCurve(&oPlan));
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin(1, 0);
-        oLine = GTK::GtkModelC::CreateLineFeature(&m_oJob, StringC(L"Ref"), &oPlan);
-        oTransaction.Commit();
-    }
+    const ODM::DbObjectC oLine = StoreLineWithoutRecord();
     EXPECT_FALSE(Record(oLine).bEnd);
     m_oModel.m_eDesignState = GTK::DES_Import;
     ASSERT_TRUE(Load());
@@ -309,6 +312,43 @@ TEST_F(JobLineTest, LoadingKeepsTheRecordInStepOnlyOutsideImports)
     m_oModel.m_bLinesArcsOnly = false;
     EXPECT_TRUE(Load(L"Spiral"));
     EXPECT_EQ((std::vector<long>{8131, 8132}), m_vecNumbers);
+}
+
+// A refused upkeep of the toolkit record (a write or the commit) loses only the record:
+// the line stays loaded after the database's report, with its start chainage and no
+// second box. A refused read of the start chainage refuses the line, which would start at
+// 0 otherwise.
+TEST_F(JobLineTest, ARefusedRecordUpkeepKeepsTheLineAndARefusedStartChainageRefusesIt)
+{
+    struct CaseS
+    {
+        const char* pszFailing;
+        bool bLoaded;
+        std::vector<long> vlBoxes;
+    };
+    for (const CaseS& oCase : {CaseS{"SetField", true, {}}, CaseS{"Commit", true, {}}, CaseS{"GetField", false, {8131}}})
+    {
+        SCOPED_TRACE(oCase.pszFailing);
+        const ODM::DbObjectC oLine = StoreLineWithoutRecord();
+        m_vecNumbers.clear();
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        ODM::DbFaultC::FailAt(oCase.pszFailing);
+        EXPECT_EQ(oCase.bLoaded, Load());
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "the database's report";
+        EXPECT_EQ(oCase.vlBoxes, m_vecNumbers);
+        ASSERT_EQ(oCase.bLoaded, m_oModel.m_poReference != nullptr);
+        if (oCase.bLoaded)
+        {
+            EXPECT_EQ(StringC(L"Ref"), m_oModel.m_poReference->GetName());
+            EXPECT_NEAR(200.0 + 25.0 * PI, m_oModel.m_poReference->GetLength(), 1e-9);
+        }
+        EXPECT_FALSE(Record(oLine).bEnd) << "nothing of the upkeep stays";
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        m_oJob.DeleteFeature(oLine);
+        oTransaction.Commit();
+    }
 }
 
 TEST_F(JobLineTest, RoadJobStringlinesBecomeReferencesFromTheirElements)

@@ -6,6 +6,7 @@
 #include "GMP/Polyline2DC.h"
 #include "GMP/TransitionCurveC.h"
 #include "GUI/BusyIndicatorC.h"
+#include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
 
 using namespace GtkTest;
@@ -21,7 +22,8 @@ protected:
         m_poTransaction.reset();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecNumbers.push_back(oBox.GetMessageNumber());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
+            return std::optional<GUI::KeyC>(m_bEscape ? GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)
+                                                      : GUI::KeyC::Function(m_unAnswer));
         });
     }
     void TearDown() override
@@ -54,6 +56,7 @@ protected:
     GTK::GtkModelC m_oModel;
     std::vector<long> m_vecNumbers;
     unsigned short m_unAnswer = 5;
+    bool m_bEscape = false;
 };
 
 TEST_F(OffsetLineTest, LongLinesAskFirstAndTheOffsetIsThePlanShifted)
@@ -71,6 +74,10 @@ TEST_F(OffsetLineTest, LongLinesAskFirstAndTheOffsetIsThePlanShifted)
     m_unAnswer = 5;
     ASSERT_TRUE(Offset(L"L101", 2.0));
     EXPECT_EQ(101, m_oModel.m_poReference->GetSegmentCount());
+    m_bEscape = true; // leaving the question another way goes on
+    ASSERT_TRUE(Offset(L"L101", 2.0));
+    EXPECT_EQ(101, m_oModel.m_poReference->GetSegmentCount());
+    m_bEscape = false;
 
     // A straight north shifted right lies to the east of it.
     StoreLine(L"One", 1);

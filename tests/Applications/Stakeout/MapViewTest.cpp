@@ -1,5 +1,7 @@
 // The stake-out's map view: the layers it adds for the jobs and the settings, the peg, the
 // target and its arrow, the distance and cut/fill line, and a point picked on the map.
+#include "ABL/CurrentDtm.h"
+#include "ABLMap/DbDtmLayerC.h"
 #include "ABLMap/DbPointLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "GMP/LineC.h"
@@ -106,8 +108,17 @@ TEST_F(MapViewTest, TheLayersFollowTheJobsAndTheSettings)
             oCase.nDtmUse != 0 ? OpenJob(L"Dtm", ABL::AppSystemInfoC::JM_DtmJob) : nullptr;
         m_poModel->SetValue(StringC(L"MapPtSel"), oCase.bPointSelection);
         m_poModel->SetValue(StringC(L"DtmUse"), oCase.nDtmUse);
+        // The terrain model chosen in the DTM job is the one the map shows.
+        ABL::SetCurrentDtmObjectId(oCase.nDtmUse != 0 ? 42 : 0);
         Start();
+        ABL::SetCurrentDtmObjectId(0);
         EXPECT_EQ(oCase.vlLayers, LayerIds());
+        if (auto* poDtmLayer = dynamic_cast<ABL::DbDtmLayerC*>(Map().GetLayer(MapViewControllerC::LID_Dtm)))
+        {
+            EXPECT_EQ(std::vector<unsigned long>{42}, poDtmLayer->GetFeatureFilter()->GetIds());
+            EXPECT_EQ(0, poDtmLayer->GetFeatureFilter()->GetSetting1());
+            EXPECT_EQ(6, poDtmLayer->GetFeatureFilter()->GetSetting2());
+        }
         EXPECT_EQ(oCase.bPointsSelectable, Selectable(MapViewControllerC::LID_Points));
         EXPECT_FALSE(Selectable(MapViewControllerC::LID_Lines));
         EXPECT_EQ(oCase.bDistance, DistCut().GetItem(MapViewControllerC::ITEM_Distance) != nullptr);

@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -89,6 +92,36 @@ TEST_F(ReferenceListIteratorTest, AJobWithoutReferencesOfTheKindListsNothing)
     ManageReferenceListIteratorC oArcs(true, m_poDb.get());
     EXPECT_EQ(1u, oArcs.GetItemCount());
     EXPECT_EQ(StringC(L"ARC1"), oArcs.GetElementStr());
+}
+
+// Each step of the list says so in the log at the debug level, and only there.
+TEST_F(ReferenceListIteratorTest, EachStepOfTheListWritesItsTraceLineAtTheDebugLevel)
+{
+    std::vector<std::string> vstrLines;
+    UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    for (const UTL::LogLevelE eLevel : {UTL::LOG_Info, UTL::LOG_Debug})
+    {
+        SCOPED_TRACE(eLevel);
+        vstrLines.clear();
+        Add(L"R10", ManageReferenceListIteratorC::FT_ReferenceLine);
+        UTL::SetLogLevel(eLevel);
+        ManageReferenceListIteratorC oLines(false, m_poDb.get());
+        oLines.Search(StringC(L"R10"), false);
+        oLines.GetElementStr();
+        oLines.GetItemCount();
+        oLines.SetupIterator();
+        oLines.Delete();
+        for (const char* pszStep : {"Refresh()", "Search()", "GetElementStr()", "GetItemCount()", "SetupIterator()", "Delete"})
+        {
+            const std::string strTraced = std::string("ManageReferenceListIteratorC::") + pszStep + "\n";
+            const bool bTraced = std::any_of(vstrLines.begin(), vstrLines.end(), [&strTraced](const std::string& strLine) {
+                return strLine.find(strTraced.substr(0, strTraced.size() - 1)) != std::string::npos;
+            });
+            EXPECT_EQ(eLevel == UTL::LOG_Debug, bTraced) << pszStep;
+        }
+    }
+    UTL::SetLogLevel(UTL::LOG_Info);
+    UTL::SetReportSink(nullptr);
 }
 
 TEST_F(ReferenceListIteratorTest, ASearchFindsTheExactNameOrWithPartTheFirstAfterItAndElseStays)

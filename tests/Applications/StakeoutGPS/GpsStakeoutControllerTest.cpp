@@ -4,6 +4,7 @@
 // all or nothing, stored once on the retry, a design point that cannot be marked.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "CVT/ConverterC.h"
 #include "GBL/BullsEyeDrawCtrlC.h"
@@ -33,9 +34,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace
@@ -409,14 +413,77 @@ TEST_F(GpsStakeoutControllerTest, BeyondALimitTheDifferenceCheckDecides)
     }
 }
 
-// "StoreClose" handed over: the stake-out ends after the store.
+// NEXT from the check on the terrain alone skips the occupation: the next stake gets the
+// id after the skipped one, not the skipped one again.
+TEST_F(GpsStakeoutControllerTest, NextFromTheCheckOnTheTerrainAloneMovesThePointIdOn)
+{
+    m_poConfig->SetDtmUse(1);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M7"));
+    m_poController->OnActiveControllerClosed(GpsStakeoutControllerC::CTL_DIFF_CHECK, STO::DiffCheckControllerC::EC_Next);
+    EXPECT_EQ(StringC(L"M8"), m_poController->GetStakeModel()->GetPointId());
+    EXPECT_EQ(0u, Stored(L"M7"));
+    EXPECT_TRUE(m_poController->IsActivePage(GpsStakeoutControllerC::PAGE_Stake));
+    m_poConfig->SetDtmUse(0);
+}
+
+// Each store says so in the log at the debug level, and only there.
+TEST_F(GpsStakeoutControllerTest, AStoreWritesItsTraceLineAtTheDebugLevel)
+{
+    std::vector<std::string> vstrLines;
+    UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    for (const UTL::LogLevelE eLevel : {UTL::LOG_Info, UTL::LOG_Debug})
+    {
+        SCOPED_TRACE(eLevel);
+        vstrLines.clear();
+        UTL::SetLogLevel(eLevel);
+    Occupy();
+        EXPECT_TRUE(m_poController->StoreMeasurement());
+        const size_t nTraced = std::count_if(vstrLines.begin(), vstrLines.end(), [](const std::string& strLine) {
+            return strLine.find("STO::GPS::GpsStakeoutControllerC::Store(void)") != std::string::npos;
+        });
+        EXPECT_EQ(eLevel == UTL::LOG_Debug ? 1u : 0u, nTraced);
+    }
+    UTL::SetLogLevel(UTL::LOG_Info);
+    UTL::SetReportSink(nullptr);
+}
+
+// "StoreClose" handed over: the stake-out ends after the store, once the surveyor has
+// been told how an averaged point fits.
 TEST_F(GpsStakeoutControllerTest, AStoreTheApplicationAskedToCloseWithEndsTheStakeout)
 {
+    m_poController->GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    Occupy();
+    ASSERT_TRUE(m_poController->StoreMeasurement());
     m_poController->GetStakeModel()->SetValue(StringC(L"StoreClose"), true);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    Occupy();
+    EXPECT_TRUE(m_poController->StoreMeasurement());
+    EXPECT_EQ(StringC::Format(StringC(0, 5409).GetWStr(), 2), GUI::GetInfoMessage());
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(GpsStakeoutControllerC::EC_StoredAndClosed, m_poApplication->m_lClosedWith);
+    EXPECT_EQ(2u, Stored(L"M1"));
+}
+
+// An averaged point beyond its limits opens its view over a store that asked to close the
+// stake-out: the stake-out ends once the surveyor has seen the view.
+TEST_F(GpsStakeoutControllerTest, AStoreThatAsksToCloseWaitsForTheAveragedPointsView)
+{
+    m_poController->GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    Occupy();
+    ASSERT_TRUE(m_poController->StoreMeasurement());
+    m_poController->GetStakeModel()->SetValue(StringC(L"StoreClose"), true);
+    m_poController->GetStakeModel()->SetPointId(StringC(L"M1"));
+    PlaceRover(DESIGN_E + 1.5, DESIGN_N - 2.0, DESIGN_H - 0.5);
+    Wait(1000);
     Occupy();
     EXPECT_TRUE(m_poController->StoreMeasurement());
     GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_EQ(GpsStakeoutControllerC::CTL_AVERAGE, m_poController->GetActiveControllerId());
+    EXPECT_EQ(0, m_poApplication->m_lClosedWith) << "the view first";
+    m_poController->GetActiveController()->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(GpsStakeoutControllerC::EC_StoredAndClosed, m_poApplication->m_lClosedWith);
+    EXPECT_EQ(2u, Stored(L"M1"));
 }
 
 // The bull's-eye's orientation by the settings', and its scale one switch of the process

@@ -45,10 +45,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace StakeoutTest
 {
@@ -212,6 +215,43 @@ TEST_F(TpsStakeoutControllerTest, AFailedMarkLeavesThePointStoredOnceAndSaysSo)
     EXPECT_EQ(1u, Stored(L"M2"));
     EXPECT_FALSE(IsMarked());
     EXPECT_NE(std::wstring::npos, GUI::GetInfoMessage().Std().find(StringC(10005, TpsStakeoutControllerC::TOK_NotMarked).Std()));
+}
+
+// The store and the stake page's steps say so in the log at the debug level, and only
+// there.
+TEST_F(TpsStakeoutControllerTest, TheStoreAndThePageWriteTheirTraceLinesAtTheDebugLevel)
+{
+    std::vector<std::string> vstrLines;
+    UTL::SetReportSink([&vstrLines](const std::string& strLine) { vstrLines.push_back(strLine); });
+    const std::vector<std::string> vstrTraced = {
+        "STO::TPS::TpsStakeoutControllerC::Store(void)\n",
+        "STO::StakePageDialogC::OnComboSelectionChanged(void)\n",
+        "STO::StakePageDialogC::OnPointIdChanged(int unMsg=1, int /*ulId*/), isAddingPrefixSuffixNecessary=true\n",
+        "STO::StakePageDialogDataC::AppendPrefixSuffix(...) const\n",
+        "STO::StakePageDialogC::OnDialogActivated(void)\n",
+        "GetValue(IndivPrefix, ...)=false\n"};
+    for (const UTL::LogLevelE eLevel : {UTL::LOG_Info, UTL::LOG_Debug})
+    {
+        SCOPED_TRACE(eLevel);
+        vstrLines.clear();
+        UTL::SetLogLevel(eLevel);
+        Measure();
+        m_poController->GetStakeModel()->SetPointId(StringC(eLevel == UTL::LOG_Debug ? L"T2" : L"T1"));
+        EXPECT_TRUE(m_poController->Store());
+        STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+        ASSERT_TRUE(poPage->SelectPointId(StringC(L"D1"), false));
+        poPage->OnDialogDeactivated();
+        poPage->OnDialogActivated();
+        for (const std::string& strTraced : vstrTraced)
+        {
+            const bool bTraced = std::any_of(vstrLines.begin(), vstrLines.end(), [&strTraced](const std::string& strLine) {
+                return strLine.find(strTraced.substr(0, strTraced.size() - 1)) != std::string::npos;
+            });
+            EXPECT_EQ(eLevel == UTL::LOG_Debug, bTraced) << strTraced;
+        }
+    }
+    UTL::SetLogLevel(UTL::LOG_Info);
+    UTL::SetReportSink(nullptr);
 }
 
 // A point entered by hand is stored as its design point under the measurement's point
@@ -508,6 +548,15 @@ TEST_F(TpsStakeoutControllerTest, WhileMeasuringOnlyStopAndStoreAreOffered)
     EXPECT_EQ(TBL::MeasurementC::MS_Idle, m_poController->GetState());
     EXPECT_EQ(L"MEAS", Caption(0));
     EXPECT_EQ(L"QUIT", Caption(11));
+    // An instrument that measures no distance on a key gets no measuring keys.
+    TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, false);
+    for (const unsigned short unIndex : {0, 1})
+        m_poController->ClearFunctionKey(unIndex);
+    m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ(L"-", Caption(0));
+    EXPECT_EQ(L"-", Caption(1));
+    EXPECT_EQ(L"STORE", Caption(2));
+    TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, true);
 }
 
 // The instrument is held while the approach beep is silent; the beep lets it go only
@@ -789,9 +838,36 @@ TEST_F(TpsStakeoutControllerTest, NextFromTheCheckOnTheTerrainAloneMovesThePoint
     m_poConfig->SetDtmUse(0);
 }
 
+// Only BACK from the difference check keeps a point entered by hand; NEXT and ESC give the
+// page its chosen design point again, with its keys.
+TEST_F(TpsStakeoutControllerTest, OnlyBackFromTheCheckKeepsAPointEnteredByHand)
+{
+    m_poConfig->SetPosCheck(STO::YES);
+    m_poConfig->SetPosLimit(0.05);
+    for (const auto& [lCode, bKept] : {std::pair{STO::DiffCheckControllerC::EC_Back, true},
+                                       std::pair{long{GUI::EC_KEY_ESC}, false},
+                                       std::pair{STO::DiffCheckControllerC::EC_Next, false}})
+    {
+        SCOPED_TRACE(lCode);
+        m_poController->SetManualStake(true);
+        m_poController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+        m_poController->GetStakeModel()->SetDesignPos(PositionC(110.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+        m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), PositionC(109.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+        m_poController->GetStakeModel()->SetPointId(StringC(L"M5"));
+        ASSERT_FALSE(m_poController->Store());
+        ASSERT_EQ(TpsStakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
+        m_poController->GetActiveController()->Close(lCode);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(bKept, m_poController->IsManualStake());
+        EXPECT_EQ(bKept ? L"LASER" : L"MANUAL", Caption(10));
+        EXPECT_EQ(0u, Stored(L"M5"));
+    }
+}
+
 // The message line: the angle from the last sight (north, Hz 0 with orientation 0) to the
 // design point due east, and the distance from the station or from the last stored point,
-// "-----" without one; nothing unless the settings show it.
+// "-----" without one; the way from the last stored point needs no station. Nothing unless
+// the settings show it.
 TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSettingsName)
 {
     Measure();
@@ -804,10 +880,24 @@ TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSe
     struct CaseS
     {
         long lInfo;
+        bool bStation;
+        bool bLastStored;
         const wchar_t* pszShown;
     };
-    for (const CaseS& oCase : {CaseS{0, L"Hz=100.0000 Dist=10.000 m"}, CaseS{1, L"Hz=100.0000 Dist=-----"}})
+    // The last stored point stands 4 m south of D1.
+    for (const CaseS& oCase : {CaseS{0, true, false, L"Hz=100.0000 Dist=10.000 m"},
+                               CaseS{1, true, false, L"Hz=100.0000 Dist=-----"},
+                               CaseS{1, true, true, L"Hz=100.0000 Dist=4.000 m"},
+                               CaseS{1, false, true, L"Hz=----- Dist=4.000 m"},
+                               CaseS{0, false, true, L"Hz=----- Dist=-----"}})
     {
+        SCOPED_TRACE(::testing::Message() << oCase.lInfo << oCase.bStation << oCase.bLastStored);
+        if (oCase.bStation)
+            TPI::InstrumentSetupC::SetCurrent(PositionC(100.0, 200.0, 10.0, 3, PositionC::CK_Grid), 1.5F);
+        else
+            TPI::InstrumentSetupC::ClearCurrent();
+        m_poController->GetStakeModel()->SetLastPos(
+            oCase.bLastStored ? PositionC(110.0, 196.0, 10.0, 3, PositionC::CK_Grid) : PositionC());
         m_poConfig->SetMsgLineInfo(oCase.lInfo);
         poPage->UpdateCtrls();
         EXPECT_EQ(StringC(oCase.pszShown), poPage->GetMessageLine());
@@ -857,6 +947,20 @@ TEST_F(TpsStakeoutControllerTest, TheStakePageShowsTheDesignHeightAsTheSettingsS
     ASSERT_NE(nullptr, poReflector);
     EXPECT_EQ("Refl. height", poReflector->GetLabel().ToUtf8());
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The point line takes no focus when the application that started the stake-out chooses
+// the points itself.
+TEST_F(TpsStakeoutControllerTest, APointChosenOutsideLeavesThePointLineWithoutFocus)
+{
+    STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+    const GUI::BaseCtrlC* poPointLine = poPage->GetCtrl(STO::TPS::TpsStakePageDialogC::LINE_PointId);
+    ASSERT_NE(nullptr, poPointLine);
+    poPage->UpdateCtrls();
+    EXPECT_NE(GUI::BaseCtrlC::CS_FocusUnable, poPointLine->GetCtrlState());
+    m_poController->GetStakeModel()->SetValue(StringC(L"PtOutFld"), true);
+    poPage->UpdateCtrls();
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poPointLine->GetCtrlState());
 }
 
 // The message line comes half a second after the page is shown; a design point on the

@@ -120,8 +120,9 @@ public:
     // With bReport the user is told and the reference deleted when the check fails.
     bool CheckLinesAndArcs(const GtkReference2DC& oReference, bool bReport);
     // Loads the line into m_poReference and says whether it is valid and of lines and arcs
-    // only; true when the toolkit record was written.
-    bool LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLinesArcs);
+    // only, and whether its start chainage was taken; true when the toolkit record was
+    // written.
+    bool LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLinesArcs, bool& bStartTaken);
     bool UpdateRecord(GtkFeatureAccessorC& oAccessor, bool bArea3D) const;
     static bool HasNoGap(const GtkReference2DC& oReference, bool bClosed);
     static void ShowMessage(long lNumber, unsigned long ulToken);

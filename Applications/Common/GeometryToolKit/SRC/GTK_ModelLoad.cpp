@@ -178,10 +178,11 @@ bool GtkModelC::CreateReferenceGeometry()
     UTL_VERIFY(!ODM::DbTransactionC::Current());
     bool bValid = false;
     bool bLinesArcs = true;
+    bool bStartTaken = false;
     try
     {
         ABL::DbTransactionGuardC oTransaction(1, 0);
-        const bool bWritten = LoadLine(oLine, bValid, bLinesArcs);
+        const bool bWritten = LoadLine(oLine, bValid, bLinesArcs, bStartTaken);
         if (bWritten)
         {
             oTransaction.Commit();
@@ -190,7 +191,10 @@ bool GtkModelC::CreateReferenceGeometry()
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ReportDbError(oError, true);
-        bValid = false;
+        // Once the start chainage is read the line is whole: a refused upkeep of its record
+        // loses only the record's copy of the line's values, which the next load writes
+        // again. Before that the line would start at chainage 0.
+        bValid = bValid && bStartTaken;
     }
     if (bValid && bLinesArcs)
     {
@@ -203,7 +207,7 @@ bool GtkModelC::CreateReferenceGeometry()
     return false;
 }
 
-bool GtkModelC::LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLinesArcs)
+bool GtkModelC::LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLinesArcs, bool& bStartTaken)
 {
     ODM::DbFeatureC oFeature;
     if (!m_poDatabase->LoadFeature(oLine, oFeature))
@@ -237,6 +241,7 @@ bool GtkModelC::LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLines
         if (m_poReference != nullptr)
         {
             m_poReference->SetStartChainage(GetStationShift(oLine));
+            bStartTaken = true;
         }
         return false;
     }
@@ -293,6 +298,7 @@ bool GtkModelC::LoadLine(const ODM::DbObjectC& oLine, bool& bValid, bool& bLines
     {
         m_poReference->SetStartChainage(oAccessor.GetStartChainage());
     }
+    bStartTaken = true;
     if (!bRecordUsed || !bValid || !bLinesArcs || m_eDesignState == DES_Import)
     {
         return false;

@@ -79,7 +79,8 @@ bool GtkModelC::CreateOffsetReferenceGeometry(double dOffset)
                              L"several minutes.\nDo you want to continue?"));
         oAsk.SetFunctionKey(GUI::FKEY_F4, Key(5525));
         oAsk.SetFunctionKey(GUI::FKEY_F6, Key(5526));
-        if (oAsk.Run() != GUI::FKEY_F6)
+        // Only the key that says no stops: the question is left to go on.
+        if (oAsk.Run() == GUI::FKEY_F4)
         {
             DeleteReferenceGeometry();
             return false;

@@ -201,8 +201,9 @@ ODM::DbObjectC GtkModelC::StoreReferenceGeometry(ODM::DbDatabaseC* poJob, bool b
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // The database's report says why; the reference itself is sound, so no word of an
+        // invalid geometry follows it. Nothing of the store stays, so no line is answered.
         ABL::ReportDbError(oError, true);
-        ShowInvalidGeometry();
         return {};
     }
 }

@@ -185,6 +185,8 @@ void Write(ConfigSetArchiveC& oArchive, const ConfigModelC& oModel)
 }
 } // namespace
 
+// The framework's configuration controller offers F1 alone: there is no F5 to take away
+// when a stake-out controller opens it.
 ConfigControllerC::ConfigControllerC(long lApplType) : ABL::AppConfigControllerC(lApplType) {}
 
 void ConfigControllerC::TakeModel(ConfigModelC* poModel, unsigned long ulConfigSet)

@@ -69,6 +69,7 @@ bool ManageReferenceListIteratorC::Search(const StringC& strName, bool bPartial)
 
 const StringC& ManageReferenceListIteratorC::GetElementStr() const
 {
+    UTL_LOG(UTL::LOG_Debug, "ManageReferenceListIteratorC::GetElementStr()\n");
     StringC& strName = SharedName();
     // The names were read with the list: a table of thousands of rows draws without a
     // read of each.
@@ -78,6 +79,7 @@ const StringC& ManageReferenceListIteratorC::GetElementStr() const
 
 unsigned short ManageReferenceListIteratorC::GetItemCount() const
 {
+    UTL_LOG(UTL::LOG_Debug, "ManageReferenceListIteratorC::GetItemCount()\n");
     return m_bExtent ? ABL::CommonDbListIteratorC::GetItemCount() : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "STO_MapViewController.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CurrentDtm.h"
 #include "ABLMap/CadLayerC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABLMap/DbAreaLayerC.h"
@@ -30,6 +31,9 @@ namespace
 {
 constexpr long TEXT_MODULE = 10005;
 constexpr long DTM_Only = 1;
+// The framework's settings of a DTM layer's filter that shows the listed models only.
+constexpr long DTM_FILTER_SETTING_1 = 0;
+constexpr long DTM_FILTER_SETTING_2 = 6;
 // How near two design positions lie to count as one, in plan and in height.
 constexpr double SAME_POSITION = 0.0001;
 // Where the arrow towards the design point ends: this share of the way.
@@ -219,9 +223,16 @@ void MapViewControllerC::AddDtmLayer(ABL::MapDialogC& oMap, StakeoutModelC& oMod
 {
     if (IsDtmUsed())
     {
-        if (ODM::DbDatabaseC* poDtmJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob))
+        ODM::DbDatabaseC* poDtmJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob);
+        ABL::DbDtmLayerC* poDtmLayer =
+            poDtmJob == nullptr ? nullptr
+                                : AddChecked(oMap, new ABL::DbDtmLayerC(LID_Dtm, poDtmJob), "poMapDialog->AddLayer(poDtmLayer)");
+        // The terrain model the heights come from, not every model of the DTM job.
+        if (const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId(); poDtmLayer != nullptr && ulDtmId != 0)
         {
-            AddChecked(oMap, new ABL::DbDtmLayerC(LID_Dtm, poDtmJob), "poMapDialog->AddLayer(poDtmLayer)");
+            const unsigned long aulIds[] = {ulDtmId, 0};
+            poDtmLayer->GetFeatureFilter()->SetIdList(aulIds);
+            poDtmLayer->GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
         }
     }
     if (oModel.GetConfigModel()->GetDtmUse() == DTM_Only)

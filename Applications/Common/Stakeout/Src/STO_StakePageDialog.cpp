@@ -230,6 +230,7 @@ SensorData::PositionC StakePageDialogC::ReadSelectedPosition(StakeoutModelC& oMo
 
 void StakePageDialogC::OnComboSelectionChanged()
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::StakePageDialogC::OnComboSelectionChanged(void)\n");
     StakeoutModelC* poModel = GetStakeoutModel();
     StakeoutControllerC* poController = m_poData->poStakeController;
     if (poModel == nullptr || poModel->GetSurveyModel() == nullptr || poModel->GetConfigModel() == nullptr ||
@@ -284,6 +285,10 @@ void StakePageDialogC::AppendPrefixSuffix()
 void StakePageDialogC::OnPointIdChanged(long lMessage, long)
 {
     StakeoutControllerC* poController = m_poData->poStakeController;
+    UTL_LOG(UTL::LOG_Debug,
+            "STO::StakePageDialogC::OnPointIdChanged(int unMsg=%i, int /*ulId*/), isAddingPrefixSuffixNecessary=%s\n",
+            static_cast<int>(lMessage),
+            poController != nullptr && poController->IsAddingPrefixSuffixNecessary() ? "true" : "false");
     if (lMessage == GUI::BaseCtrlC::EVT_ChoiceChanged)
     {
         OnComboSelectionChanged();
@@ -536,6 +541,7 @@ void StakePageDialogC::TakeModelsPoint(StakeoutModelC& oModel)
 
 void StakePageDialogC::OnDialogActivated()
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::StakePageDialogC::OnDialogActivated(void)\n");
     GeneralDialogC::OnDialogActivated();
     if (m_poStakeModel != nullptr)
     {
@@ -544,8 +550,12 @@ void StakePageDialogC::OnDialogActivated()
     m_poData->bPageActive = true;
     m_poData->oPageTimer.GetSubject().Attach(&m_poData->oTimerObserver);
     bool bIndividualPrefix = false;
-    if (m_poStakeModel != nullptr && m_poStakeModel->GetValue(StringC(L"IndivPrefix"), bIndividualPrefix) &&
-        bIndividualPrefix)
+    if (m_poStakeModel != nullptr)
+    {
+        m_poStakeModel->GetValue(StringC(L"IndivPrefix"), bIndividualPrefix);
+    }
+    UTL_LOG(UTL::LOG_Debug, "GetValue(IndivPrefix, ...)=%s\n", bIndividualPrefix ? "true" : "false");
+    if (bIndividualPrefix)
     {
         AppendPrefixSuffix();
     }

@@ -26,6 +26,7 @@ StakePageDialogDataC::StakePageDialogDataC(StakePageDialogC* poPage, NotifyT pfn
 
 void StakePageDialogDataC::AppendPrefixSuffix(StakeoutModelC& oModel) const
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::StakePageDialogDataC::AppendPrefixSuffix(...) const\n");
     ABL::SurveyModelC* poSurvey = oModel.GetSurveyModel();
     ConfigModelC* poConfig = oModel.GetConfigModel();
     if (poSurvey == nullptr || poConfig == nullptr)

@@ -425,6 +425,12 @@ void GpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
     if (lCtrlId == CTL_INIT && lExitCode == GUI::EC_KEY_CONT)
         RunInitialisation(lCtrlId);
     StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_AVERAGE && m_bCloseAfterAveraging)
+    {
+        m_bCloseAfterAveraging = false;
+        Close(EC_StoredAndClosed);
+        return;
+    }
     if (lCtrlId == CTL_AVERAGE && GetPointStore()->GetAveragePointSet().GetCount(ABL::PointAveragingC::CK_Averaged) < 2)
     {
         // Fewer than two measurements left: averaging ends, SHIFT F2 offers the settings.
@@ -441,6 +447,10 @@ void GpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         ResetToIdle();
         if (lExitCode == STO::DiffCheckControllerC::EC_Next)
         {
+            // The terrain has no next point: the next id does, as after a store, so that
+            // the next stake does not take the skipped one's.
+            if (IsDtmOnly())
+                GetIdGenerator()->AfterStore();
             GoToNextPoint();
             ActivatePage(PAGE_Stake);
         }
@@ -545,6 +555,7 @@ void GpsStakeoutControllerC::ApplyAntennaHeight()
 
 bool GpsStakeoutControllerC::StoreMeasurement()
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::GPS::GpsStakeoutControllerC::Store(void)\n");
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     // The point, its position on the globe, its stake-out result and the DTM it was staked
@@ -574,8 +585,13 @@ void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
     bool bStoreClose = false;
     if (m_poSensorModel->GetValue(StringC(L"StoreClose"), bStoreClose) && bStoreClose)
     {
+        // The application that asked for the close hears how the averaged point fits too.
         GUI::AppC::ShowMessage(strShown);
-        Close(EC_StoredAndClosed);
+        if (poAveraging != nullptr)
+            ReportAveraging(*poAveraging, *GetPointStore());
+        m_bCloseAfterAveraging = GetActiveControllerId() == CTL_AVERAGE;
+        if (!m_bCloseAfterAveraging)
+            Close(EC_StoredAndClosed);
         return;
     }
     LoadLastStoredPoint(true);

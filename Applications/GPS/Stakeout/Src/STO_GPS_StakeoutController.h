@@ -135,6 +135,9 @@ private:
     GpsStakeoutDialogC* m_poDialog = nullptr;
     // The reason shown why the position has no grid position; empty while none is.
     StringC m_strNoGridShown;
+    // A store asked to close the stake-out while the averaged point's view was opened
+    // over it: the stake-out ends when the view closes.
+    bool m_bCloseAfterAveraging = false;
     OBS::MemberCommandC<GpsStakeoutControllerC> m_oAveragingObserver;
     OBS::MemberCommandC<GpsStakeoutControllerC> m_oIdObserver;
 };

@@ -63,6 +63,9 @@ void ManualEntryControllerC::OnControllerActivated()
     GUI::ControllerC::OnControllerActivated();
 }
 
+// The key switches the point-id sequence, and says so with the framework's words of the
+// sequences (common 5735, 5736), as the key-in pages do: common 5732 and 5733 are the words
+// of the laser pointer here.
 void ManualEntryControllerC::SetIdModeKey(short nIdMode)
 {
     SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::FKeyDef{ABL::IdGeneratorC::IdModeKeyCaption(nIdMode), 0xFFFF, true, this});

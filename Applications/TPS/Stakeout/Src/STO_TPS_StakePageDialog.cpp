@@ -280,6 +280,10 @@ void TpsStakePageDialogC::ShowPointLine()
     // Staking to the terrain there is no design point to choose: the line names the point
     // the instrument stores next.
     const bool bManual = poController->IsManualStake() || poModel->GetConfigModel()->GetDtmUse() == 1;
+    // The application that started the stake-out chooses the points itself.
+    bool bChosenOutside = false;
+    if (poModel->GetValue(StringC(L"PtOutFld"), bChosenOutside) && bChosenOutside)
+        poPoint->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     poPoint->SetVisible(!bManual);
     poManual->SetVisible(bManual);
     ABL::SurveyModelC* poSurvey = poModel->GetSurveyModel();

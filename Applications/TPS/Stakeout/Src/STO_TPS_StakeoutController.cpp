@@ -68,6 +68,8 @@ constexpr long MSG_NoPoint = 5203;
 constexpr long SENSOR_KIND_TPS = 2;
 // The instrument's capability to turn its telescope by itself.
 constexpr unsigned long CAP_Positioning = 1;
+// The instrument's capability to measure a distance on a key.
+constexpr unsigned long CAP_DistanceKeys = 2;
 
 // The angle brought into (-pi, pi].
 double Turned(double dAngle)
@@ -149,15 +151,23 @@ void TpsStakeoutControllerC::SetupKeys()
     const unsigned long ulShiftF2 = nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingMean
                                     : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
                                                                                    : TOK_Config;
+    // The measuring keys come with an instrument that measures distances on a key.
+    if (TPI::OrlaCoreFacade::HasCapability(CAP_DistanceKeys))
+    {
+        SetupFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, TOK_Measure));
+        SetupFunctionKey(GUI::FKEY_F2, GUI::TextKey(TEXT_MODULE, TOK_Distance));
+    }
     const std::pair<unsigned short, unsigned long> aKeys[] = {
-        {0, TOK_Measure}, {1, TOK_Distance}, {2, TOK_Store}, {4, TOK_Survey}, {7, ulShiftF2}, {11, TOK_Quit}};
+        {2, TOK_Store}, {4, TOK_Survey}, {7, ulShiftF2}, {11, TOK_Quit}};
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
     if (IsHandedOver(L"F4Pos3D"))
         SetupFunctionKey(GUI::FKEY_F4, GUI::TextKey(TEXT_MODULE, TOK_PositHzV));
     else
         ClearFunctionKey(GUI::FKEY_F4);
-    // Staking to the terrain there is no design point to turn to.
+    // Staking to the terrain there is no design point to turn to. The map page shows these
+    // keys of the controller: a SHIFT F4 of the map page's own would stay offered there
+    // while a measurement runs and the controller's is hidden.
     const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
     for (const auto& [unIndex, ulToken] : {std::pair{8, TOK_PositHz}, std::pair{9, TOK_PositHzV}})
     {
@@ -322,16 +332,21 @@ void TpsStakeoutControllerC::ComputeMessageLineValues(DeltaValueC& oAngle, Delta
     const TpsConfigModelC* poConfig = m_poSensorModel->GetTpsConfigModel();
     const SensorData::PositionC oStation = m_poSensorModel->GetStationPos();
     const SensorData::PositionC& oDesign = m_poSensorModel->GetDesignPos();
-    if (poConfig == nullptr || !oStation.HasPlan() || !oDesign.HasPlan())
+    if (poConfig == nullptr || !oDesign.HasPlan())
         return;
-    const double dEast = oDesign.GetEast() - oStation.GetEast();
-    const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
-    const double dPlan = std::hypot(dEast, dNorth);
-    if (const std::optional<double> oBearing = MeasuredBearing(*m_poSensorModel); oBearing && dPlan > 0.0)
-        oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - *oBearing));
-    if (poConfig->GetMsgLineInfo() == 0)
-        oDistance = DeltaValueC(true, dPlan);
-    else if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
+    // The way from the last stored point to the design needs no station: the line shows it
+    // before any set-up, or after the set-up was lost.
+    if (oStation.HasPlan())
+    {
+        const double dEast = oDesign.GetEast() - oStation.GetEast();
+        const double dNorth = oDesign.GetNorth() - oStation.GetNorth();
+        const double dPlan = std::hypot(dEast, dNorth);
+        if (const std::optional<double> oBearing = MeasuredBearing(*m_poSensorModel); oBearing && dPlan > 0.0)
+            oAngle = DeltaValueC(true, Turned(std::atan2(dEast, dNorth) - *oBearing));
+        if (poConfig->GetMsgLineInfo() == 0)
+            oDistance = DeltaValueC(true, dPlan);
+    }
+    if (poConfig->GetMsgLineInfo() == 1 && m_poSensorModel->GetLastPos().HasPlan())
         oDistance = DeltaValueC(true, std::hypot(oDesign.GetEast() - m_poSensorModel->GetLastPos().GetEast(),
                                                  oDesign.GetNorth() - m_poSensorModel->GetLastPos().GetNorth()));
 }
@@ -516,6 +531,7 @@ void TpsStakeoutControllerC::UpdateBullsEye()
 
 bool TpsStakeoutControllerC::Store()
 {
+    UTL_LOG(UTL::LOG_Debug, "STO::TPS::TpsStakeoutControllerC::Store(void)\n");
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     const bool bResult = !IsHandedOver(L"NoResStore");
@@ -706,14 +722,19 @@ void TpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
         SetStorePending(true);
         Store();
     }
-    else if (lCtrlId == CTL_DIFF_CHECK && lExitCode == STO::DiffCheckControllerC::EC_Next)
-        SkipPoint();
+    else if (lCtrlId == CTL_DIFF_CHECK)
+    {
+        // Only back to the point keeps a point entered by hand; leaving the check any other
+        // way (past the point, ESC) gives the page its chosen design point again.
+        if (lExitCode != STO::DiffCheckControllerC::EC_Back && IsManualStake())
+            LeaveManualPoint();
+        if (lExitCode == STO::DiffCheckControllerC::EC_Next)
+            SkipPoint();
+    }
 }
 
 void TpsStakeoutControllerC::SkipPoint()
 {
-    if (IsManualStake())
-        LeaveManualPoint();
     if (m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only)
     {
         // The terrain has no next point: the next id does, as after a store, so that the
