@@ -1476,6 +1476,15 @@ std::optional<GUI::KeyC> FieldHostC::AnswerMessageBox(KeyScriptC& oInput, const 
     return std::nullopt;
 }
 
+std::optional<GUI::KeyC> FieldHostC::ReportUnansweredBox(const GUI::MessageDialogC& oBox)
+{
+    ShowScreen("(message box)", true);
+    Report("fieldhost: error: message box " + std::to_string(oBox.GetMessageKind()) + "/" +
+           std::to_string(oBox.GetMessageNumber()) + " opened after the run, with nothing left to answer it: " +
+           oBox.GetText().ToUtf8());
+    return std::nullopt;
+}
+
 void FieldHostC::StopWithoutAnswer()
 {
     // Whatever the application would do with a box left unanswered (ask again, without end)
@@ -1573,10 +1582,13 @@ int FieldHostC::Run()
     ShowScreen("start " + std::to_string(m_oOptions.lApplicationId) + " (result " + std::to_string(nStartResult) + ")", true);
     CloseWithoutController();
     const bool bCompleted = RunCommands(*poInput);
-    oManager.SetModalAnswer(nullptr);
     const std::optional<long> oExitCode = oManager.GetExitCode(m_oOptions.lApplicationId);
-    // Whatever still runs belongs to the libraries and must go before they unload.
+    // Whatever still runs belongs to the libraries and must go before they unload. An
+    // application may still open a box as it goes (its settings not stored on a full
+    // medium): no key is left to answer it, and the host says what it said.
+    oManager.SetModalAnswer([this](const GUI::MessageDialogC& oBox) { return ReportUnansweredBox(oBox); });
     oManager.DeleteApplications();
+    oManager.SetModalAnswer(nullptr);
     if (bErrorFollowUp)
     {
         poControllers->Unregister(ABL::ErrorFollowUpControllerC::CTL_Id);

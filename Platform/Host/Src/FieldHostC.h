@@ -143,6 +143,8 @@ private:
     std::string WritePicture(const std::string& strKind, long lId, const std::string& strSvg);
     // The answer to a box from the next keys; a box still open when no key is left ends the run.
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
+    // A box opened while the applications are deleted: shown and reported, left unanswered.
+    std::optional<GUI::KeyC> ReportUnansweredBox(const GUI::MessageDialogC& oBox);
     // The run's end with its error, the application left where it waits.
     [[noreturn]] void StopWithoutAnswer();
     void ShowScreen(const std::string& strCommand, bool bTaken, const std::vector<std::string>& vstrPictures = {});

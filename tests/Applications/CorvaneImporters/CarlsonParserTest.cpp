@@ -7,10 +7,12 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/TransitionCurveC.h"
+#include "UTL/Report.h"
 #include <charconv>
 #include <cmath>
 #include <numbers>
 #include <pugixml.hpp>
+#include <set>
 
 namespace
 {
@@ -111,14 +113,14 @@ double ProfileHeight(double ch)
     return ch <= 300 ? 100 + 0.02 * ch : ch <= 600 ? 106 - 0.02 * (ch - 300) : 100 + 0.02 * (ch - 600);
 }
 
-std::string SectionFile(const std::string& strEnd = "\n")
+std::string SectionFile(const std::string& strEnd = "\n", const std::vector<double>& vecStations = {0.0, 100.0, 200.0},
+                        int nDecimals = 3)
 {
     std::string s;
-    const double aStations[] = {0.0, 100.0, 200.0};
-    for (const double dStation : aStations)
+    for (const double dStation : vecStations)
     {
         const double h = ProfileHeight(dStation);
-        s += "STATION" + strEnd + N(dStation, 3) + strEnd + "L" + strEnd + "0.000 " + N(h, 3) + " CL" + strEnd + "3.500 " +
+        s += "STATION" + strEnd + N(dStation, nDecimals) + strEnd + "L" + strEnd + "0.000 " + N(h, 3) + " CL" + strEnd + "3.500 " +
              N(h - 0.07, 3) + " EDGE OF PAVEMENT LEFT" + strEnd + "5.000 " + N(h - 1.0, 3) + " EDGE OF PAVEMENT LEFT TOE" +
              strEnd + "END" + strEnd + "R" + strEnd + "3.500 " + N(h - 0.07, 3) + " EP RIGHT" + strEnd + "6.000 " +
              N(h - 1.2, 3) + strEnd;
@@ -405,6 +407,55 @@ TEST_F(CarlsonParserTest, SectionsTheirConnectionsAndTheirProfileAreWrittenAsLan
     EXPECT_NE(strContent.find("<CVVertexInterpolate>EDGE OF PAV~B,EDGE OF PAV~B,"), std::string::npos) << strContent;
     // The profile made from the sections' centre heights.
     EXPECT_NE(strContent.find("<PVI>100.000000 102.000000</PVI>"), std::string::npos) << strContent;
+}
+
+// Sections 0.1 mm apart or more are stations of their own, as the sections are walked; closer
+// ones are one station, which a surface's two sections cannot share: the conversion refuses
+// the design saying so. Neither asserts.
+TEST_F(CarlsonParserTest, SectionsATenthOfAMillimetreApartAreTwoStationsAndCloserOnesOne)
+{
+    struct CaseS
+    {
+        double dSecond;
+        size_t nStations;
+        const char* pszRefusal;
+    };
+    const CaseS aCases[] = {{0.0001, 4, ""},
+                            {0.00005, 0, "the first section of the surface \"link sections\" has no section before it"},
+                            {0.0002, 4, ""}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dSecond);
+        UTL::ClearAssertionReports();
+        Parse(CentrelineFile(), "", SectionFile("\n", {0.0, oCase.dSecond, 100.0, 200.0}, 5));
+        std::string strRefusal;
+        try
+        {
+            EXPECT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+        }
+        catch (const CNV::ErrorC& oError)
+        {
+            strRefusal = oError.GetText().ToUtf8();
+        }
+        EXPECT_EQ(UTL::GetAssertionCount(), 0u);
+        if (*oCase.pszRefusal != '\0')
+        {
+            EXPECT_NE(strRefusal.find(oCase.pszRefusal), std::string::npos) << strRefusal;
+            continue;
+        }
+        EXPECT_EQ(strRefusal, "");
+        pugi::xml_document oDocument;
+        ASSERT_TRUE(oDocument.load_file(PathOf("import.xml").c_str()));
+        std::set<std::string> setStations;
+        for (const pugi::xpath_node& oSection : oDocument.select_nodes("//*[local-name()='CrossSect']"))
+        {
+            setStations.insert(oSection.node().attribute("sta").value());
+        }
+        EXPECT_EQ(setStations.size(), oCase.nStations);
+        const auto mapLines = Stringlines();
+        ASSERT_EQ(mapLines.count("LinkRoadCentreli"), 1u);
+        ExpectSectionsOnStringlines(*m_vecAlignments[0], *mapLines.at("LinkRoadCentreli"));
+    }
 }
 
 TEST_F(CarlsonParserTest, SectionsImportAsALayerOfStringlinesThroughEveryVertex)

@@ -4,6 +4,7 @@
 #include "LandXmlChecker.h"
 #include "Designs.h"
 #include "EndToEnd.h"
+#include "UTL/Report.h"
 
 namespace
 {
@@ -57,6 +58,39 @@ TEST_F(EndToEndTest, ALandXmlDesignIsImportedWithTheUsersChoices)
         EXPECT_NEAR(oPoint.GetX(), oEnd.dEast, 1e-4) << oEnd.pszLine << " " << oEnd.dChainage;
         EXPECT_NEAR(oPoint.GetY(), oEnd.dNorth, 1e-4) << oEnd.pszLine << " " << oEnd.dChainage;
     }
+}
+
+// A layer element outside the file's list of layers gives no layer: the rewritten file keeps it
+// as it was, and the layers of the list take the user's choices.
+TEST_F(EndToEndTest, ALayerElementOfNoLayerIsLeftAsTheFileHasIt)
+{
+    std::string strDesign = TestSupport::Design();
+    const std::string strList = "</CVStringLineLayers>";
+    const std::string strStray = "<CVStringLineLayer name=\"Gone\" inclStringlines=\"CL\"/>";
+    strDesign.insert(strDesign.find(strList) + strList.size(), strStray);
+    CNV::AlignmentVector vecAlignments;
+    CNV::LayerVector vecLayers;
+    CNV::JobPropertiesC oProperties;
+    oProperties.SetJobType(CNV::J_Road);
+    LXML::XmlParserC oParser(Write(strDesign).c_str());
+    oParser.SetCollections(&vecAlignments, &vecLayers);
+    TestSupport::RecordingProgressC oProgress;
+    oParser.Parse(&oProperties, &oProgress);
+    ASSERT_EQ(vecLayers.size(), 1u);
+    // EP's length does not agree with its elements: the user leaves it out.
+    vecAlignments[1]->SetSelected(false);
+    vecLayers[0].SetAlignmentActive(vecAlignments[1], false);
+    vecAlignments[2]->SetName(StringC(L"NEW"));
+    UTL::ClearAssertionReports();
+    LXML::XmlConverterC oConverter;
+    const std::string strImport = PathOf("import.xml");
+    oConverter.Begin(strImport.c_str(), &oProperties);
+    oConverter.Convert(&oParser, &oProgress);
+    EXPECT_EQ(UTL::GetAssertionCount(), 0u);
+    const std::string strContent = Read("import.xml");
+    EXPECT_NE(strContent.find("<CVStringLineLayer name=\"Gone\" inclStringlines=\"CL\" />"), std::string::npos) << strContent;
+    EXPECT_NE(strContent.find("inclStringlines=\"CL,NEW\""), std::string::npos) << strContent;
+    EXPECT_TRUE(Import(strImport));
 }
 
 TEST_F(EndToEndTest, AModelOfTwoPathsAndAProfileGapIsWrittenValidatedAndImported)

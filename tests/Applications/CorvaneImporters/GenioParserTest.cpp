@@ -266,6 +266,9 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
     std::string strClothoid = GenioFile(1.0, "\n");
     // The spiral into the right-hand arc is given a length it cannot have.
     strClothoid.replace(strClothoid.find(F(160.0, 16, 6)), 16, F(100.001, 16, 6));
+    // The reverse spiral's end given the radius of its start: a transition between equal radii.
+    std::string strEqualRadii = GenioFile(1.0, "\n");
+    strEqualRadii.replace(strEqualRadii.find(F(-200.0)), 12, F(300.0));
     struct CaseS
     {
         std::string strText;
@@ -287,12 +290,15 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
         {strHead + "080,P001,7=abc\n" + strTwo + strEnd, "road.gen:3: option 7 \"abc\" of string P001 is no integer"},
         {strHead + "080,P001,4=1.5.0,7=3\n" + strTwo + strEnd, "road.gen:3: option 4 \"1.5.0\""},
         {strClothoid, "road.gen:24: string MC00: the plan cannot be built"},
+        {strEqualRadii, "road.gen:26: string MC00: the plan cannot be built"},
     };
+    UTL::ClearAssertionReports();
     for (const CaseS& oCase : aCases)
     {
         const std::string strError = ErrorOf(oCase.strText);
         EXPECT_NE(strError.find(oCase.strExpected), std::string::npos) << strError << "\nexpected: " << oCase.strExpected;
     }
+    EXPECT_EQ(UTL::GetAssertionCount(), 0u);
     // Blank fields are zeros.
     EXPECT_EQ(ErrorOf(strHead + "080,P001,7=3\n" + F(1) + F(2) + std::string(12, ' ') + "\n" + F(5) + F(2) + F(3) + "\n" + strEnd), "");
     // Items without a width beyond the string's layout are not read.

@@ -1,6 +1,8 @@
 #include "CNV_Elements.h"
 #include "GMP/LineC.h"
 #include "TestSupport.h"
+#include "UTL/Report.h"
+#include "UTL_Log.h"
 
 namespace
 {
@@ -103,5 +105,26 @@ TEST(ModelTest, AProfileIsMadeFromCrossSectionsInSegmentsOfAHundred)
     spLine->SetEmpty();
     EXPECT_TRUE(spLine->StationCollection().empty());
     EXPECT_EQ(spLine->GetVerticalAlignment().GetSegmentCount(), 3u);
+}
+
+// Sections in one place at one height give the profile nothing to follow: the importer's log
+// says that the profile cannot be read, and nothing asserts.
+TEST(ModelTest, SectionsInOnePlaceGiveNoProfileAndSaySo)
+{
+    CNV::CrLayer oLayer(StringC(L"Top"));
+    for (int i = 0; i < 2; ++i)
+    {
+        CNV::CrSectionRef spSection(new CNV::CrSection(100.0));
+        spSection->AddVertex(CNV::CrVertexRef(new CNV::CrVertex(StringC(L"CL"), 0.0, 100.0)));
+        oLayer.AddSection(spSection);
+    }
+    CNV::AlignmentRef spLine = Line(L"CL", 200);
+    TestSupport::RecordingProgressC oProgress;
+    UTL::ClearAssertionReports();
+    const unsigned long ulErrors = UTL::Log::Instance().GetErrorCount();
+    spLine->CreateProfileFromCrossSections(oLayer, &oProgress);
+    EXPECT_EQ(spLine->GetVerticalAlignment().GetSegmentCount(), 0u);
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), ulErrors + 1);
+    EXPECT_EQ(UTL::GetAssertionCount(), 0u);
 }
 } // namespace

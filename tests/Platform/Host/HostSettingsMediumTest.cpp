@@ -157,6 +157,33 @@ TEST_F(HostSettingsMediumTest, TheLandXmlExportOnAReadOnlyMediumTellsItsRefusals
     EXPECT_NE(std::find(vBoxes.begin(), vBoxes.end(), 8010L), vBoxes.end());
 }
 
+// A box that opens while the host deletes an application its script left running (the surfaces
+// application stores its settings as it goes) has nothing left to answer it: the screen shows
+// it, and the host says on standard error and in its log that it went unanswered.
+TEST_F(HostSettingsMediumTest, ABoxOpenedAsTheHostDeletesTheApplicationIsShownAndReported)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + std::string(FIELD_SOURCE_DIR) +
+                        "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
+    // A new surface begun, and the script ends on its name.
+    std::string strCommand = Start("--load Terravol --start 16002 --meas-job DemoPile", "F1\n");
+    if (!WithSettingsReadOnly(strCommand))
+    {
+        GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
+    }
+    EXPECT_EQ(1, System(strCommand)) << Errors();
+    const std::vector<Tree> vScreens = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_GE(vScreens.size(), 2u);
+    const Tree& oBox = vScreens[vScreens.size() - 2];
+    EXPECT_EQ("(message box)", oBox.get<std::string>("command", ""));
+    EXPECT_EQ(10961, oBox.get<long>("screen.box.number", 0));
+    const std::string strReport = "fieldhost: error: message box 3/10961 opened after the run, with nothing left to "
+                                  "answer it: The settings could not be stored: the medium cannot be written.";
+    EXPECT_NE(std::string::npos, Errors().find(strReport)) << Errors();
+    std::ifstream oLog(fs::path(Data()) / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strLog.find(strReport)) << strLog;
+}
+
 // The text screen shows the box the point stake-out's start opens, before the application
 // runs, as it shows every box: its kind and number, its text and its keys.
 TEST_F(HostSettingsMediumTest, TheTextScreenShowsTheBoxOfThePointStakeOutsStart)

@@ -2,6 +2,7 @@
 #include "CNV_Progress.h"
 #include "GMP/MultipointCurveC.h"
 #include "UTL/Report.h"
+#include "UTL_Log.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,8 @@ namespace
 constexpr double NULL_HEIGHT = -999.0;
 // Sections per profile segment made from cross sections.
 constexpr int SECTIONS_PER_SEGMENT = 100;
+// "The profile of %s cannot be read."
+constexpr unsigned long MSG_PROFILE_REFUSED = 111;
 
 bool Contains(const AlignmentVector& vecList, const AlignmentRef& spAlignment)
 {
@@ -46,8 +49,9 @@ GMP::Point3DC ProfilePoint(const CrSection& oSection)
     return GMP::Point3DC(oSection.GetChainage(), oSection.GetCentreHeight(), GMP::EmptyValue());
 }
 
-// Moves the segment's last inner point to its end and adds it to the profile.
-void CloseSegment(GMP::MultipointCurveC& oSegment, GMP::Polyline2DC& oProfile)
+// Moves the segment's last inner point to its end and adds it to the profile; false when the
+// profile refuses it: sections in one place at one height give it no length.
+bool CloseSegment(GMP::MultipointCurveC& oSegment, GMP::Polyline2DC& oProfile)
 {
     const size_t nCount = oSegment.GetPointCount();
     GMP::Point3DC oLast;
@@ -56,7 +60,7 @@ void CloseSegment(GMP::MultipointCurveC& oSegment, GMP::Polyline2DC& oProfile)
     {
         oSegment.SetToPoint(oLast);
     }
-    UTL_VERIFY(oProfile.AddSegment(oSegment) >= 0);
+    return oProfile.AddSegment(oSegment) >= 0;
 }
 } // namespace
 
@@ -96,6 +100,12 @@ void AlignmentElmC::CreateProfileFromCrossSections(const CrLayer& oLayer, Progre
     }
     GMP::Polyline2DC& oProfile = GetVerticalAlignment();
     GMP::MultipointCurveC oSegment;
+    const auto close = [&] {
+        if (!CloseSegment(oSegment, oProfile))
+        {
+            UTL::Log::Instance().Message(MSG_PROFILE_REFUSED, GetName().GetWStr());
+        }
+    };
     UTL_VERIFY(itr.Current()->GetVertexCount() > 0);
     oSegment.SetFromPoint(ProfilePoint(*itr.Current()));
     int nTaken = 0;
@@ -111,7 +121,7 @@ void AlignmentElmC::CreateProfileFromCrossSections(const CrLayer& oLayer, Progre
         }
         if (++nTaken == SECTIONS_PER_SEGMENT)
         {
-            CloseSegment(oSegment, oProfile);
+            close();
             oSegment.SetEmpty();
             nTaken = 0;
             if (itr.Advance())
@@ -127,7 +137,7 @@ void AlignmentElmC::CreateProfileFromCrossSections(const CrLayer& oLayer, Progre
     }
     if (!oSegment.IsEmpty() || oSegment.GetPointCount() > 0)
     {
-        CloseSegment(oSegment, oProfile);
+        close();
     }
 }
 

@@ -244,7 +244,8 @@ bool HorizontalAlignmentBuilderC::AppendSpiral(const GMP::Point3DC& oTo, double 
     }
     else if (std::fabs(dR0) == std::fabs(dRadius))
     {
-        UTL_ASSERT_TEXT("false");
+        // A transition between equal radii changes no curvature either: the reader tells
+        // that the plan cannot be built.
         return false;
     }
     GMP::TransitionCurveC oSpiral;

@@ -666,7 +666,7 @@ void LandXmlConverterC::WriteExtensionCrossSects(const ::CNV::CrossSections& oSe
                 m_pWriter->CloseTag();
                 m_pWriterQrx->CloseTag();
             }
-            UTL_VERIFY(fabs(dStation - itr.GetChainage()) > 0.0001);
+            UTL_VERIFY(std::fabs(dStation - itr.GetChainage()) >= SAME_STATION);
             dStation = itr.GetChainage();
             for (IO::XmlStreamWriterC* pWriter : {m_pWriter, m_pWriterQrx.get()})
             {

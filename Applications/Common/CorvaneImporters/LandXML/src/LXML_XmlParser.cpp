@@ -378,8 +378,10 @@ void XmlParserC::BuildLayerEdits()
     }
     for (XML::RGCRefC<XML::XMLDocObjectC> sp = oFinder.FindFirst(L"CVStringLineLayer"); sp; sp = oFinder.FindNext())
     {
+        // An element of a layer the file's layers did not give (one outside its list) stays
+        // as the file has it.
         const CNV::LayerElmC* pLayerCnv = CNV::FindLayer(LayerName(sp->GetName()), *m_pLayers);
-        if (UTL_VERIFY(pLayerCnv != 0))
+        if (pLayerCnv != nullptr)
         {
             m_pModificationBag->ReplaceElement(oFinder.GetCurrentPosition(),
                                                XML::RGCRefC<XML::XMLDocObjectC>(new QrCVStringLineLayerDocObject(*pLayerCnv)));
