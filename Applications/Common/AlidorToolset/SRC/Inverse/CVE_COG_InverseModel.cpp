@@ -302,6 +302,8 @@ void InverseModelC::RegisterApplication()
         }
         else
         {
+            // The job keeps an application object's creation time once it is made; a start
+            // time moved on each start would date the record after the results it holds.
             m_refAppl = vecRecords.front();
             poJob->SetApplicationModified(m_refAppl, dNow);
         }
