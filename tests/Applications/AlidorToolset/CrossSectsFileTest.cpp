@@ -7,10 +7,10 @@ namespace AlidorTest
 namespace
 {
 std::string Section(const std::string& strName, double dStation, const std::string& strPoints,
-                    const std::string& strNames = "")
+                    const std::string& strNames = "", const std::string& strLayer = "Top")
 {
     std::string str = "<CrossSect name=\"" + strName + "\" sta=\"" + std::to_string(dStation) +
-                      "\"><CrossSectSurf name=\"Top\"><PntList2D>" + strPoints + "</PntList2D>";
+                      "\"><CrossSectSurf name=\"" + strLayer + "\"><PntList2D>" + strPoints + "</PntList2D>";
     if (!strNames.empty())
     {
         str += "<Feature code=\"CV Vertex Name\">" + strNames + "</Feature>";
@@ -60,6 +60,9 @@ TEST_F(DesignFileTest, CrossSectionsWithoutTemplatesBecomeTemplatesOfUniqueNames
                        Section("A", 300, strA2),
          {L"A", L"A1", L"A2"}, {L"A", L"A1", L"A2", L"A1"}},
         {"T1 gives T11", Section("T1", 0, strA) + Section("T1", 100, strA2), {L"T1", L"T11"}, {L"T1", L"T11"}},
+        // A layer of another name is no layer of the first section: taking that one would lose it.
+        {"another layer", Section("A", 0, strA) + Section("A", 100, strA, "", "Base"), {L"A", L"A1"},
+         {L"A", L"A1"}},
     };
     for (const auto& oCase : aCases)
     {

@@ -1,6 +1,7 @@
 // Designs written by the editor: files other programs read, and read back whole.
 #include "AlidorTestSupport.h"
 #include "BypassDesign.h"
+#include "GMP/TranslationC.h"
 #include "LandXmlChecker.h"
 
 namespace AlidorTest
@@ -41,5 +42,31 @@ TEST_F(DesignFileTest, ASavedDesignValidatesAndReadsBackWhole)
     EXPECT_EQ(StringC(L"L1:Layer 1"), oLayer.m_vecXSectsVertices.front().m_strName);
     EXPECT_TRUE(m_vecMessages.empty());
     EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
+
+namespace
+{
+std::string CrossSectsOf(const std::string& strFile)
+{
+    const size_t nStart = strFile.find("<CrossSects");
+    const size_t nEnd = strFile.find("</CrossSects>");
+    return nStart == std::string::npos || nEnd == std::string::npos ? std::string()
+                                                                     : strFile.substr(nStart, nEnd - nStart);
+}
+} // namespace
+
+// The start point editor moves the plan's start chainage and the profile with it, so that
+// every vertical element keeps its chainage; the cross sections stand on the profile at
+// their stations as before, though the centre line keeps the start it was read with.
+TEST_F(DesignFileTest, CrossSectionsStandOnTheProfileAfterTheStartChainageMoved)
+{
+    BuildBypass(m_oModel, *m_pManager);
+    ASSERT_TRUE(Save("Bypass.xml"));
+    const std::string strBefore = CrossSectsOf(ReadDesign("Bypass.xml"));
+    ASSERT_FALSE(strBefore.empty());
+    ASSERT_EQ(0, m_oModel.m_pCenterLine->GetVerticalAlignment()->Move(GMP::TranslationC(100.0, 0.0), 0));
+    m_oModel.m_dHzStartChainage = 900.0;
+    ASSERT_TRUE(Save("Bypass.xml"));
+    EXPECT_EQ(strBefore, CrossSectsOf(ReadDesign("Bypass.xml")));
 }
 } // namespace AlidorTest

@@ -29,6 +29,14 @@ StringC Trimmed(std::wstring_view str)
         --nLast;
     return StringC(std::wstring(str.substr(nFirst, nLast - nFirst)));
 }
+
+// The profile counts from the design's plan start chainage. The start point editor moves
+// that, and the profile with it, but leaves the centre line's own start as it was read.
+bool ProfileHeightAt(const CVEditorModelC& oModel, double dStation, double& dHeight)
+{
+    const GTK::GtkReference3DC& oCentre = *oModel.m_pCenterLine;
+    return oCentre.GetHeightAtChainage(dStation - oModel.m_dHzStartChainage + oCentre.GetStartChainage(), dHeight);
+}
 } // namespace
 
 StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed)
@@ -293,8 +301,7 @@ void CrossSectsDocObjectC::Write(XML::WriterC& oWriter) const
             continue;
         }
         double dElevation = 0.0;
-        if (m_pModel->m_pCenterLine &&
-            !m_pModel->m_pCenterLine->GetHeightAtChainage(oAssignment.m_dStation, dElevation))
+        if (m_pModel->m_pCenterLine && !ProfileHeightAt(*m_pModel, oAssignment.m_dStation, dElevation))
         {
             dElevation = 0.0;
         }

@@ -24,8 +24,10 @@ SetClothoidS SetClothoidOf(const GMP::TransitionCurveC& oClothoid);
 // on to the end of the exit clothoid (T2). The shift of the arc and the abscissa of its
 // shifted start come from the two clothoids themselves, their curved ends and the arc's
 // centre, wherever they lie, so that a set built with these lengths closes on its tangents
-// and is read back as the same PI. False when no such set exists (no room for the arc, a
-// deflection of 0 or pi).
+// and is read back as the same PI. The empirical series of p and k that road design tables
+// give misses by millimetres on long spirals (R 100 with L 80 about 90 degrees falls 2 mm
+// short), so that a set the surveyor can stake would be refused or read as two rows.
+// False when no such set exists (no room for the arc, a deflection of 0 or pi).
 bool ComputeClothoidSetTangents(const SetClothoidS& oEntry, const SetClothoidS& oExit, double dRadius,
                                 double dDeflection, double& dTangentIn, double& dTangentOut);
 } // namespace CVE

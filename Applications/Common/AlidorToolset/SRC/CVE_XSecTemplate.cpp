@@ -70,7 +70,7 @@ bool XSecTemplateC::IsEqual(const XSecTemplateC& oOther) const
     }
     return std::all_of(m_vecLayers.begin(), m_vecLayers.end(), [&](const XSecLayerC& oLayer) {
         const XSecLayerC* poOther = FindLayer(oOther, oLayer.m_strName);
-        return poOther == nullptr || oLayer.IsEqual(*poOther);
+        return poOther != nullptr && oLayer.IsEqual(*poOther);
     });
 }
 

@@ -16,6 +16,8 @@ public:
     void ReplaceLayer(std::uint16_t nIndex, const XSecLayerC& oLayer);
     void RemoveLayer(std::uint16_t nIndex);
     void EnsureLayer1();
+    // Same name, reference height and layers: a layer the other lacks by name makes them
+    // differ, so that a cross section read into an existing template loses none of its own.
     bool IsEqual(const XSecTemplateC& oOther) const;
     bool IsCompatible(const XSecTemplateC& oOther) const;
 

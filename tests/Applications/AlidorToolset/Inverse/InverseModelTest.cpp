@@ -133,6 +133,15 @@ TEST_F(InverseModelTest, HeightsOfDifferentKindsAreBroughtToOneKind)
     EXPECT_FALSE(m_oModel.m_bHeightValid);
     EXPECT_EQ(99.0, m_oModel.m_dDiffHeight);
     EXPECT_TRUE(m_vecMessages.empty());
+
+    // A point that gives neither plan nor height has no height to take a difference from.
+    CVT::ConverterC::SetFailureCode(0);
+    EXPECT_EQ(InverseModelC::IR_KindsDiffer,
+              Compute({L"G", 1, 0.0, 0.0, GMP::UNDEFINED_DOUBLE}, {L"H", 1, 0.0, 0.0, 3.0}));
+    EXPECT_EQ(InverseModelC::IR_KindsDiffer,
+              Compute({L"J", 1, 0.0, 0.0, 3.0}, {L"K", 1, 0.0, 0.0, GMP::UNDEFINED_DOUBLE}));
+    EXPECT_FALSE(m_oModel.m_bHeightValid);
+    EXPECT_EQ(99.0, m_oModel.m_dDiffHeight);
 }
 
 TEST_F(InverseModelTest, MissingPointsAndFailedConversionsComputeNothing)

@@ -152,8 +152,11 @@ long InverseModelC::Compute(const ODM::DbObjectC& oFrom, const ODM::DbObjectC& o
     }
     const short nFromKind = SensorData::GetPositionKind(oFromPosition);
     const short nToKind = SensorData::GetPositionKind(oToPosition);
-    if ((nFromKind == SensorData::PK_Plan && nToKind == SensorData::PK_Height) ||
-        (nFromKind == SensorData::PK_Height && nToKind == SensorData::PK_Plan))
+    // A height-only inverse needs a height at both ends: a point that gives no height would
+    // store a difference to the undefined marker.
+    const auto HasNoHeight = [](short nKind) { return nKind == SensorData::PK_Plan || nKind == SensorData::PK_None; };
+    if ((HasNoHeight(nFromKind) && nToKind == SensorData::PK_Height) ||
+        (nFromKind == SensorData::PK_Height && HasNoHeight(nToKind)))
     {
         return IR_KindsDiffer;
     }
@@ -310,6 +313,8 @@ void InverseModelC::RegisterApplication()
         }
         else
         {
+            // The job keeps an application object's creation time once it is made; a start
+            // time moved on each start would date the record after the results it holds.
             m_refAppl = vecRecords.front();
             poJob->SetApplicationModified(m_refAppl, dNow);
         }
