@@ -42,6 +42,8 @@ void SetsModelC::CreateApplSettings()
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
+        // The record names neither the instrument nor its sensor configuration: the job's
+        // application record has no fields for them.
         ODM::DbApplicationC oRecord(StringC(APPL_SETS_NAME), APPL_SETS_VERSION, APPL_TYPE);
         const double dNow = ODM::DbStorageC::Now();
         oRecord.SetCreationTime(dNow);
