@@ -807,7 +807,9 @@ TEST_F(SurveyControllersTest, AGroupIsOrderedByDirectionAfterItsLargestGapAlsoWh
         oPoint.m_nDimension = 3;
         oList.GetPoints().push_back({StringC(pszId), m_oJob.StorePoint(oPoint)});
     }
+    oList.SetCurrentIndex(3);
     oList.SortPointsByAngle();
+    EXPECT_EQ(0u, oList.GetCurrentIndex()) << "the list stands on its new first point";
     std::vector<std::string> vOrder;
     for (const SOA::PointInfoC& oPoint : oList.GetPoints())
     {

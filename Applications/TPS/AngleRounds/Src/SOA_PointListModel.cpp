@@ -247,6 +247,8 @@ void PointsListsModelC::SortPointsByAngle()
         }
     }
     std::rotate(m_vecPoints.begin(), m_vecPoints.begin() + static_cast<long>(nFirst), m_vecPoints.end());
+    // The row the list stood on holds another point now.
+    m_nCurrent = 0;
 }
 
 void PointsListsModelC::LoadFromSetsModel()
