@@ -152,6 +152,8 @@ bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
     }
     try
     {
+        // All targets in one transaction: a refused write leaves every entry as it was
+        // stored, not the first targets' settings beside the others' old ones.
         ODM::DbTransactionC oTransaction;
         if (ODM::DbTransactionC::CurrentActive() == nullptr)
         {
