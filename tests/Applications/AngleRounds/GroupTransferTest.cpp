@@ -117,6 +117,7 @@ TEST_F(GroupTransferTest, ATargetMeasuresWithItsStoredPointsSettingsAndTheConfig
         EXPECT_EQ(oExpected.nEDMKind, oConfig.GetEDMKind());
         EXPECT_EQ(oExpected.nEDMMode, oConfig.GetEDMMode());
         EXPECT_EQ(oExpected.unDistances, oConfig.GetAveragingCount());
+        EXPECT_EQ(3, oConfig.GetReflectorHeightKind());
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

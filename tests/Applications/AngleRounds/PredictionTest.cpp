@@ -197,6 +197,7 @@ TEST_F(PredictionTest, TheNextTargetsSettingsGoIntoTheInstrument)
     oTaughtWith.SetEDMMode(TPI::MeasDataC::EM_Averaging);
     oTaughtWith.SetReflector({StringC(L"Tape"), TPI::MeasConfigC::REFL_Tape, 0.0344});
     oTaughtWith.SetReflectorHeight(1.3F);
+    oTaughtWith.SetReflectorHeightKind(2);
     oTaughtWith.SetLowVisMode(1);
     oTaughtWith.SetPrecAim(true);
     oTaughtWith.Activate();
@@ -220,6 +221,7 @@ TEST_F(PredictionTest, TheNextTargetsSettingsGoIntoTheInstrument)
     oOther.SetEDMKind(TPI::MeasDataC::EK_Prism);
     oOther.SetPrecAim(false);
     oOther.SetReflectorHeight(2.0F);
+    oOther.SetReflectorHeightKind(0);
     oOther.Activate();
     TPI::PrismSearchConfigC().Activate();
     TPI::SimulatedInstrumentC::Instance().SetTargetOffsets(0.0, 0.0, 0.0);
@@ -233,6 +235,7 @@ TEST_F(PredictionTest, TheNextTargetsSettingsGoIntoTheInstrument)
     EXPECT_EQ(StringC(L"Tape"), oNow.GetReflector().strName);
     EXPECT_NEAR(0.0344, oNow.GetReflector().dAddConst, 1e-12);
     EXPECT_FLOAT_EQ(1.3F, oNow.GetReflectorHeight());
+    EXPECT_EQ(2, oNow.GetReflectorHeightKind());
     EXPECT_EQ(1, oNow.GetLowVisMode());
     EXPECT_TRUE(oNow.GetPrecAim());
     TPI::PrismSearchConfigC oSearchNow;

@@ -7,6 +7,7 @@
 
 #include "Common/TextDatabaseC.h"
 #include "ABLMap/DbPointLayerC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
@@ -18,6 +19,8 @@
 #include "ABLMap/TrackLayerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/TabbedDialogC.h"
 #include "GUI/DateTime.h"
 #include "GUI/KeyC.h"
@@ -330,6 +333,54 @@ TEST_F(SurveyControllersTest, AnObservationWhosePointTheJobRefusedStopsTheSeries
     EXPECT_EQ(1u, m_poModel->GetCompleteSetCount());
     EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), StoredPoints());
     EXPECT_EQ(6u, m_oJob.ListLinks(m_poModel->GetApplSettings(), SOA::SOAMeasurementC::APPL_SETS_LINK).size());
+}
+
+TEST_F(SurveyControllersTest, APointKnownByItsAnglesOnlyIsCheckedByItsAnglesAndNotByADistance)
+{
+    // A, due east, is known by its sight alone: aimed at with it and measured with its distance.
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_oJob.LoadPoint(m_oJob.FindPointByUniqueId(m_vulPointIds[0]), oPoint));
+    oPoint.m_nPointClass = ABL::PointStoreC::CLASS_AngleOnly;
+    m_oJob.UpdatePoint(m_oJob.FindPointByUniqueId(m_vulPointIds[0]), oPoint);
+    TPI::MeasDataC oSight;
+    oSight.m_nMode = TPI::MeasDataC::MODE_Single;
+    oSight.m_dHz = std::numbers::pi / 2.0;
+    oSight.m_dV = std::numbers::pi / 2.0;
+    ABL::PointStoreC::WriteMeasRecord(m_oJob, m_oJob.FindPointByUniqueId(m_vulPointIds[0]), oSight);
+    m_poConfig->m_bUseTolerance = true;
+    m_poConfig->m_dHzTolerance = 0.001;
+    m_poConfig->m_dVTolerance = 0.001;
+    m_poConfig->m_dDistTolerance = 0.01;
+    HandOver(1);
+    // The survey page shows A's deviations in its second face by its angles alone.
+    ASSERT_TRUE(m_poModel->AddSet());
+    TPI::MeasDataC oFace1;
+    oFace1.m_nMode = TPI::MeasDataC::MODE_Single;
+    oFace1.m_dHz = std::numbers::pi / 2.0;
+    oFace1.m_dV = std::numbers::pi / 2.0;
+    ASSERT_TRUE(m_poModel->AddMeasurement(oFace1, true));
+    TPI::MeasDataC oFace2 = oFace1;
+    oFace2.m_dHz = 3.0 * std::numbers::pi / 2.0 + 0.0001;
+    oFace2.m_dV = 3.0 * std::numbers::pi / 2.0;
+    oFace2.m_dSlopeDistance = 100.0;
+    oFace2.m_unFlags |= TPI::MeasDataC::FLAG_Distance;
+    m_poModel->SetCurrentRecord(oFace2);
+    {
+        SOA::SurveyPageDialogC oPage(m_poModel);
+        oPage.UpdateCtrls();
+        const auto Line = [&oPage](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(lId)); };
+        const GUI::ComboLineNumberInputC* poDeltaHz = Line(SOA::SurveyPageDialogC::CI_DeltaHz)->GetAngleInputCtrl();
+        ASSERT_FALSE(poDeltaHz->IsEmpty());
+        EXPECT_NEAR(-0.0001, poDeltaHz->GetValue(), 1e-9);
+        EXPECT_TRUE(Line(SOA::SurveyPageDialogC::CI_DeltaDist)->GetDistanceInputCtrl()->IsEmpty());
+    }
+    HandOver(1);
+    Start<SOA::SetsSurveyControllerC>();
+    Wait(60000);
+    EXPECT_EQ(std::vector<long>{}, m_vlBoxes) << "A's 100 m are no deviation from a distance never predicted";
+    ASSERT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+    EXPECT_EQ(1u, m_poModel->GetCompleteSetCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(SurveyControllersTest, AFailedSearchIsMeasuredAgainAsTheRemeasureSettingSays)
@@ -756,7 +807,9 @@ TEST_F(SurveyControllersTest, AGroupIsOrderedByDirectionAfterItsLargestGapAlsoWh
         oPoint.m_nDimension = 3;
         oList.GetPoints().push_back({StringC(pszId), m_oJob.StorePoint(oPoint)});
     }
+    oList.SetCurrentIndex(3);
     oList.SortPointsByAngle();
+    EXPECT_EQ(0u, oList.GetCurrentIndex()) << "the list stands on its new first point";
     std::vector<std::string> vOrder;
     for (const SOA::PointInfoC& oPoint : oList.GetPoints())
     {

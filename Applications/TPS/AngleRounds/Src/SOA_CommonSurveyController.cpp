@@ -455,8 +455,10 @@ bool CommonSurveyControllerC::CheckTargetDeviation()
     const bool bDist = poSetsModel->HasCurrentRecord() && oRecord.HasDistance();
     const double dHz = oPredicted.m_dHorizAngle >= 0.0 && bAngles ? oPredicted.m_dHorizAngle - oRecord.m_dHz : 0.0;
     const double dV = oPredicted.m_dVertAngle >= 0.0 && bAngles ? oPredicted.m_dVertAngle - oRecord.m_dV : 0.0;
+    // A point known by its angles alone is aimed at with a distance of 0: no distance is
+    // predicted for it, so none is checked.
     const double dDist =
-        oPredicted.m_dSlopeDist >= 0.0 && bDist ? oPredicted.m_dSlopeDist - oRecord.m_dSlopeDistance : 0.0;
+        oPredicted.m_dSlopeDist > 0.0 && bDist ? oPredicted.m_dSlopeDist - oRecord.m_dSlopeDistance : 0.0;
     const bool bKeep = poSetsModel->CheckTolerance(dHz, dV, dDist);
     m_bCheckingDeviation = false;
     return bKeep;

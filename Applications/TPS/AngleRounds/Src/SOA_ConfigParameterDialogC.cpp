@@ -44,6 +44,8 @@ ConfigParameterDialogC::ConfigParameterDialogC(SetsModelC* poSetsModel)
     m_poDispMaskCtrl = new ABL::DisplayMaskCtrlC(poConfig);
     AddCtrl(m_poDispMaskCtrl);
     m_poStopForCtrl = AddChoice(CTRL_StopFor, TXT_StopFor, {{96, SF_AllMessages}, {97, SF_TolExceedOnly}, {98, SF_Never}});
+    // The 5, 10 and 60 seconds have texts of their own: 101 to 103 name the views of the
+    // groups' catalogue.
     m_poTimeOutCtrl = AddChoice(CTRL_TimeOut, TXT_TimeOut,
                                 {{99, TO_NoTimeOut}, {100, TO_1sec}, {156, TO_5sec}, {157, TO_10sec}, {158, TO_60sec}});
     m_poRemeasureCtrl =

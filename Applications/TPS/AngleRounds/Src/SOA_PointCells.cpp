@@ -21,6 +21,7 @@ StringC PointDateCell(const ODM::DbPointS& oPoint) { return GUI::DateText(static
 
 StringC PointTimeCell(const ODM::DbPointS& oPoint) { return GUI::TimeText(static_cast<int64_t>(oPoint.m_dCreated), 0); }
 
+// The job's points carry no coordinate quality: the cell says that there is none.
 StringC PointQualityCell(const ODM::DbPointS&) { return StringC(0, TOK_NoClass); }
 
 StringC PointClassCell(const ODM::DbPointS& oPoint) { return PointClassName(oPoint.m_nPointClass); }

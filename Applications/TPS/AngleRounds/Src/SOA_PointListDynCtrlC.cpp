@@ -35,7 +35,8 @@ constexpr std::array<PointColumnS, 11> COLUMNS{{{PointListDynCtrlC::COL_PointId,
                                            {PointListDynCtrlC::COL_Aiming, 0, 7838},
                                            {PointListDynCtrlC::COL_TargetView, TEXTS, 171},
                                            {PointListDynCtrlC::COL_AutoSurvey, TEXTS, 172}}};
-// View title and the two columns it shows beside the point id.
+// View title and the two columns it shows beside the point id. The titles are texts of
+// their own (408 to 412): 104 to 108 are the timer's questions and the wait for the next set.
 struct ViewS
 {
     unsigned long ulToken;

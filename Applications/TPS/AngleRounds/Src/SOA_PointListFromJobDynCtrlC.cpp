@@ -35,6 +35,8 @@ constexpr std::array<PointColumnS, 9> COLUMNS{{{PointListFromJobDynCtrlC::COL_Po
                                           {PointListFromJobDynCtrlC::COL_Second, 0, 5630},
                                           {PointListFromJobDynCtrlC::COL_Height, 0, 5718},
                                           {PointListFromJobDynCtrlC::COL_Selected, TEXTS, 177}}};
+// The views have titles of their own from 401 on: 104 to 110 are the timer's questions,
+// the wait for the next set and the teach-in's lines.
 constexpr unsigned long FIRST_VIEW_TOKEN = 401;
 
 ODM::DbDatabaseC* DataJob()

@@ -25,6 +25,8 @@ namespace
 {
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
 constexpr long KIND_Warning = 3;
+// The kind of reflector height a group's point gives its target with its height.
+constexpr int REFLECTOR_HEIGHT_KIND = 3;
 
 ODM::DbDatabaseC* MeasJob()
 {
@@ -247,6 +249,8 @@ void PointsListsModelC::SortPointsByAngle()
         }
     }
     std::rotate(m_vecPoints.begin(), m_vecPoints.begin() + static_cast<long>(nFirst), m_vecPoints.end());
+    // The row the list stood on holds another point now.
+    m_nCurrent = 0;
 }
 
 void PointsListsModelC::LoadFromSetsModel()
@@ -330,6 +334,7 @@ void PointsListsModelC::ApplyTargetSettings(TargetS& oTarget, const PointInfoC& 
     oMeas.SetEDMKind(oPoint.bHasEDMKind ? oPoint.eEDMKind : oConfig.m_unEDMKind);
     oMeas.SetReflector(TargetReflector(oMeas.GetReflector(), oPoint, oConfig));
     oMeas.SetReflectorHeight(static_cast<float>(oPoint.bHasTargetHeight ? oPoint.dTargetHeight : oConfig.m_dTargetHeight));
+    oMeas.SetReflectorHeightKind(REFLECTOR_HEIGHT_KIND);
     oMeas.SetEDMMode(oPoint.bHasMeasureMode ? oPoint.eMeasureMode : oConfig.m_unMeasureMode);
     oMeas.SetAveragingCount(oPoint.bHasAvgMaxNrDist ? oPoint.unAvgMaxNrDist : oConfig.m_unAvgMaxNrDist);
     oMeas.SetATRMode(oPoint.bHasTargetAiming ? oPoint.eTargetAiming : oConfig.m_unTargetAiming);

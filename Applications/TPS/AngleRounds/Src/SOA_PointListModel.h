@@ -106,7 +106,9 @@ public:
     void SetAutoSurveyAll(bool bAutoSurvey);
     // Whether the group is measured automatically (with the sets model told that its
     // targets come from job points), else whether one of its points is a job point with
-    // coordinates.
+    // coordinates. A stored group with points is one measured automatically: the sets ask
+    // it so (whether their targets come from the job), and each choice of a group marks
+    // every point automatic exactly when it has points.
     bool GetAutoSurvey() const;
     unsigned short GetPointCount() const { return static_cast<unsigned short>(m_vecPoints.size()); }
 

@@ -42,6 +42,8 @@ void SetsModelC::CreateApplSettings()
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
+        // The record names neither the instrument nor its sensor configuration: the job's
+        // application record has no fields for them.
         ODM::DbApplicationC oRecord(StringC(APPL_SETS_NAME), APPL_SETS_VERSION, APPL_TYPE);
         const double dNow = ODM::DbStorageC::Now();
         oRecord.SetCreationTime(dNow);
@@ -149,6 +151,8 @@ bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
     }
     try
     {
+        // All targets in one transaction: a refused write leaves every entry as it was
+        // stored, not the first targets' settings beside the others' old ones.
         ODM::DbTransactionC oTransaction;
         if (ODM::DbTransactionC::CurrentActive() == nullptr)
         {

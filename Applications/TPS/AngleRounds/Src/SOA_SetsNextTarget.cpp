@@ -71,6 +71,7 @@ bool SetsModelC::RestoreMeasurementParameter()
         UTL_ASSERT_TEXT("oCurrConfig.SetReflector(m_vNextTarget.m_oMeasConfig.GetReflector())");
     }
     oCurrConfig.SetReflectorHeight(oTargetConfig.GetReflectorHeight());
+    oCurrConfig.SetReflectorHeightKind(oTargetConfig.GetReflectorHeightKind());
     oCurrConfig.SetLowVisMode(oTargetConfig.GetLowVisMode());
     oCurrConfig.SetPrecAim(oTargetConfig.GetPrecAim());
     SetOffsets(oNext.m_oOffset, 0, true);

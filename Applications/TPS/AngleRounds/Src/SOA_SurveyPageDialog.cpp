@@ -289,7 +289,9 @@ void SurveyPageDialogC::ShowDifferences()
                             "3.1415926535897932384626433832795)");
         }
         bV = Difference(oPredicted.m_dVertAngle, oRecord.HasAngles(), oRecord.m_dV, dDeltaV);
-        bDist = Difference(oPredicted.m_dSlopeDist, oRecord.HasDistance(), oRecord.m_dSlopeDistance, dDeltaDist);
+        // The distance of 0 of a point known by its angles alone is no prediction.
+        bDist = oPredicted.m_dSlopeDist > 0.0 &&
+                Difference(oPredicted.m_dSlopeDist, oRecord.HasDistance(), oRecord.m_dSlopeDistance, dDeltaDist);
     }
     ShowOrEmpty(m_poDeltaHzCtrl->GetAngleInputCtrl(), bHz, dDeltaHz);
     ShowOrEmpty(m_poDeltaVCtrl->GetAngleInputCtrl(), bV, dDeltaV);
