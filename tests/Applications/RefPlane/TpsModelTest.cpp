@@ -206,6 +206,27 @@ TEST_F(TpsModelTest, AStoredMeasurementCarriesTheStationInPlaneCoordinates)
     EXPECT_STREQ(L"Wall", oModel.GetPlaneId().GetWStr());
 }
 
+// A surface scan has no plane: the wall still loaded from the task before gives its station
+// no frame; the record holds it in grid coordinates, as it names no plane.
+TEST_F(TpsModelTest, AStoredSurfaceScanCarriesTheStationInGridCoordinates)
+{
+    TpsModel oModel(m_poDb.get());
+    LoadWall(oModel);
+    oModel.SetTask(REP::TSK_ScanSurface);
+    TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(5, -10, 2, 3, SensorData::PositionC::CK_Grid), 1.5f);
+    const ODM::DbObjectC oScan = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 2, 10036));
+    ASSERT_TRUE(oModel.CreateDbApplSettings(oScan));
+    const ODM::DbGenericResultC oRecord = m_poDb->FindRecord(oScan, "REPApplSettings");
+    ODM::DbVariantC oValue;
+    for (const auto& [pszField, dExpected] : {std::pair{"_StationX", 5.0}, {"_StationY", -10.0}, {"_StationZ", 2.0}})
+    {
+        SCOPED_TRACE(pszField);
+        ASSERT_TRUE(oRecord.GetField(pszField, oValue));
+        EXPECT_NEAR(dExpected, oValue.GetDouble(), 1e-9);
+    }
+    EXPECT_FALSE(oRecord.GetField("_PlaneID", oValue));
+}
+
 TEST_F(TpsModelTest, NoStationPointWithoutAStation)
 {
     TpsModel oModel(m_poDb.get());

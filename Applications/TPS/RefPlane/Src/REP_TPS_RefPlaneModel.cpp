@@ -262,15 +262,20 @@ bool RepTpsRefPlaneModelC::CreateDbApplSettings(const ODM::DbObjectC& oApplicati
         SensorData::PositionC oStation = oSetup.GetStationPosition();
         if (EnsureGridPosition(oStation))
         {
-            GMP::Point3DC oLocal;
-            if (!ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oStation, oLocal))
+            GMP::Point3DC oStationPoint;
+            if (!ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oStation, oStationPoint))
             {
                 UTL_ASSERT_TEXT("ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oStationPos, oGmpStationPt)");
             }
-            GetPlane().TransformToLocal(oLocal);
-            oSettings.SetStationX(oLocal.GetX());
-            oSettings.SetStationY(oLocal.GetY());
-            oSettings.SetStationZ(oLocal.GetZ());
+            // A surface scan has no plane of its own: the one of an earlier task would give
+            // the record a frame it does not name.
+            if (IsPlaneTask())
+            {
+                GetPlane().TransformToLocal(oStationPoint);
+            }
+            oSettings.SetStationX(oStationPoint.GetX());
+            oSettings.SetStationY(oStationPoint.GetY());
+            oSettings.SetStationZ(oStationPoint.GetZ());
         }
         if (ScanConfiguratorC* poConfigurator = GetScanConfigurator())
         {
