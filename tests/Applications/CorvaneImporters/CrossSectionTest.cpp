@@ -91,14 +91,17 @@ TEST(CrossSectionTest, VerticesAreNamedBySideAndMadeUnique)
     spLong->MakeVertexNamesUnique(StringC(L"1"));
     EXPECT_EQ(Names(*spLong), (std::vector<std::wstring>{L"ABCDEFGHIJKLM!lB", L"ABCDEFGHIJKLM!lA", L"CL"}));
 
-    // The vertex at the centre index lies left of the line: the right ones are named by index.
+    // The vertex at the centre index lies on the line a hair left of it: the right ones are
+    // counted from the line as beside a centre vertex at 0, so that they join their own.
     UTL::ClearAssertionReports();
-    CrSectionRef spOdd = Section(0, {{L"", -3, 0}, {L"", -0.00005, 0}, {L"", 2, 0}, {L"", 4, 0}});
-    spOdd->NameUnnamedVertices(StringC(L"1"));
-    spOdd->MakeVertexNamesUnique(StringC(L"1"));
-    EXPECT_EQ(Names(*spOdd), (std::vector<std::wstring>{L"L1:1", L"C1:1", L"R2:1", L"R3:1"}));
-    EXPECT_EQ(UTL::GetAssertionReports().size(), 2u);
-    UTL::ClearAssertionReports();
+    for (const double dCentre : {-0.00005, 0.0, 0.00005})
+    {
+        CrSectionRef spOdd = Section(0, {{L"", -3, 0}, {L"", dCentre, 0}, {L"", 2, 0}, {L"", 4, 0}});
+        spOdd->NameUnnamedVertices(StringC(L"1"));
+        spOdd->MakeVertexNamesUnique(StringC(L"1"));
+        EXPECT_EQ(Names(*spOdd), (std::vector<std::wstring>{L"L1:1", L"C1:1", L"R1:1", L"R2:1"})) << dCentre;
+    }
+    EXPECT_EQ(UTL::GetAssertionReports().size(), 0u);
 }
 
 // The sides as they were found before they were taken as ranges of indices: the centre
@@ -132,7 +135,7 @@ SidesS SidesAsBefore(const CrSection& oSection)
     {
         oSides.vecCentre.push_back(i);
     }
-    if (c >= 0 && !(vecVertices[static_cast<size_t>(c)]->GetOffset() < 0.0))
+    if (c >= 0 && (OnCentre(static_cast<size_t>(c)) || !(vecVertices[static_cast<size_t>(c)]->GetOffset() < 0.0)))
     {
         for (; i < vecVertices.size(); ++i)
         {

@@ -76,8 +76,8 @@ TEST_F(ExportResultTest, EachResultIsToldOrEndsTheRunQuietly)
         {8010, {}, {8010}, 0, true},
         {8018, {}, {}, 0, false},
         {8019, {}, {}, 1, true},
-        {-1, {}, {}, 0, true, 1},
-        {70000, {}, {}, 0, true, 1},
+        {-1, {}, {-1}, 0, true, 1},
+        {70000, {}, {4464}, 0, true, 1},
     };
     for (const CaseS& oCase : vecCases)
     {
@@ -96,6 +96,10 @@ TEST_F(ExportResultTest, EachResultIsToldOrEndsTheRunQuietly)
         poExport->RunExport();
         GUI::AppManagerC::Instance().DispatchEvents();
         EXPECT_EQ(oCase.vlBoxes, m_vlBoxes);
+        if (oCase.ulAssertions != 0 && !m_vlBoxes.empty())
+        {
+            EXPECT_EQ("Unexpected termination " + std::to_string(m_vlBoxes.back()), m_vstrBoxTexts.back());
+        }
         EXPECT_EQ(oCase.nResets, nResets);
         EXPECT_EQ(oCase.bStays, GUI::AppManagerC::Instance().HasRunningApplication());
         EXPECT_EQ(oCase.ulAssertions, UTL::GetAssertionCount());

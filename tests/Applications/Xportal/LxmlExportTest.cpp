@@ -17,6 +17,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
 
 #include <climits>
 
@@ -66,6 +67,20 @@ TEST_F(LxmlExportTest, TheFileNameCarriesTheExtensionAsTyped)
     for (const auto& [pszName, pszExpected] : vecCases)
     {
         EXPECT_EQ(pszExpected, EXP::LxmlDialogC::WithExtension(pszName, L"xml").ToUtf8());
+    }
+}
+
+TEST_F(LxmlExportTest, TheRunAndTheSettingsKeysBearTheirCaptions)
+{
+    // Two common texts read CONF: the settings key is the one of the exports.
+    TextDatabaseC::Instance().Add(0, 6083, L"CONF (6083)");
+    EXP::LxmlControllerC* poExport = Open();
+    for (const auto& [unKey, ulToken] : {std::pair<unsigned short, unsigned long>{GUI::FKEY_F1, 5459},
+                                         std::pair<unsigned short, unsigned long>{GUI::FKEY_F2, 6083}})
+    {
+        GUI::FKeyDef oKey;
+        ASSERT_TRUE(poExport->GetFunctionKey(unKey, oKey));
+        EXPECT_EQ(StringC(0, ulToken), oKey.strLable);
     }
 }
 
@@ -241,6 +256,37 @@ TEST_F(LxmlExportTest, TheSettingsPagesAreKeptForTheNextStart)
     const std::string strXml = Read(m_oRoot / "LocalMemory" / "Survey.xml");
     EXPECT_NE(std::string::npos, strXml.find("LandXML-1.0")) << strXml;
     EXPECT_EQ(std::string::npos, strXml.find("<Feature")) << strXml;
+}
+
+TEST_F(LxmlExportTest, TheSettingsPagesShowTheirTexts)
+{
+    constexpr long TEXTS = EXP::LxmlConfigModelC::APPL_TYPE;
+    GUI::ModelHandlerC oHolder;
+    auto* poModel = new EXP::LxmlModelC();
+    ASSERT_TRUE(oHolder.SetModel(poModel));
+    EXP::LxmlConfigControllerC oController(poModel);
+    const GUI::TabbedDialogC& oTabs = *oController.GetTabbedDialog();
+    ASSERT_EQ(2, oTabs.GetPageCount());
+    EXPECT_EQ(StringC(TEXTS, 7), oTabs.GetPageTitle(0));
+    EXPECT_EQ(StringC(TEXTS, 14), oTabs.GetPageTitle(1));
+    EXP::LxmlConfigModelC& oConfig = *poModel->GetLxmlConfigModel();
+    EXP::LxmlConfigExportDlgC oKinds(&oConfig);
+    // The data kinds by their lines, from the points to the project.
+    const unsigned long aulKinds[] = {4, 5, 6, 30, 11, 29, 12, 16, 17, 13};
+    for (int nKind = 0; nKind < EXP::LxmlConfigExportDlgC::KIND_COUNT; ++nKind)
+    {
+        EXPECT_EQ(StringC(TEXTS, aulKinds[nKind]),
+                  oKinds.GetCtrl(EXP::LxmlConfigExportDlgC::CTRL_FirstKind + nKind)->GetLabel())
+            << nKind;
+    }
+    EXP::LxmlConfigLandXmlDlgC oLandXml(&oConfig);
+    auto* poOption = dynamic_cast<GUI::ComboLineCtrlC*>(oLandXml.GetCtrl(EXP::LxmlConfigLandXmlDlgC::CTRL_Option));
+    ASSERT_NE(nullptr, poOption);
+    EXPECT_EQ(StringC(TEXTS, 8), poOption->GetLabel());
+    EXPECT_EQ(StringC(TEXTS, 9), poOption->GetComboBoxInputCtrl()->GetEntryText(0));
+    EXPECT_EQ(StringC(TEXTS, 10), poOption->GetComboBoxInputCtrl()->GetEntryText(1));
+    EXPECT_EQ(StringC(TEXTS, 15), oLandXml.GetCtrl(EXP::LxmlConfigLandXmlDlgC::CTRL_Version)->GetLabel());
+    EXPECT_EQ(StringC(TEXTS, 18), oLandXml.GetCtrl(EXP::LxmlConfigLandXmlDlgC::CTRL_DesignJob)->GetLabel());
 }
 
 TEST_F(LxmlExportTest, SettingsLeftWithoutF1StayAsTheyWere)

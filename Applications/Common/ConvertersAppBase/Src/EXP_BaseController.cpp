@@ -13,6 +13,7 @@
 #include "EXP_Progress.h"
 #include "GUI/AppC.h"
 #include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "IO/FileServices.h"
 #include "ODM/DbStorageC.h"
@@ -30,7 +31,7 @@ namespace EXP
 namespace
 {
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned long K_CONF_TOK = 5116;
+constexpr unsigned long K_CONF_TOK = 6083;
 constexpr long KIND_Error = 0;
 constexpr long KIND_Question = 1;
 constexpr long KIND_Warning = 1;
@@ -50,7 +51,7 @@ constexpr unsigned long TOK_WriteProtected = 10663;
 constexpr unsigned long TOK_Written = 10727;
 constexpr unsigned long TOK_StyleSheetFailed = 26;
 constexpr long MSG_LeftOut = 1920;
-constexpr unsigned long TOK_LeftOut = 30;
+constexpr unsigned long TOK_LeftOut = 35;
 constexpr long CTRL_FileName = 3;
 // Results the writer may give besides its own: the run ends quietly and the writer is ready
 // again, or the application ends.
@@ -356,7 +357,10 @@ bool BaseControllerC::HandleResult(long lResult)
     default:
     {
         const short nCode = static_cast<short>(lResult);
-        GUI::AppC::ShowMessage(StringC::Format(L"Unexpected termination %d", nCode));
+        GUI::MessageDialogC oBox;
+        oBox.SetMessageId(KIND_Error, nCode);
+        oBox.SetText(StringC::Format(L"Unexpected termination %d", nCode));
+        oBox.Run();
         UTL_ASSERT_TEXT("false");
         return true;
     }

@@ -30,6 +30,8 @@ struct EntryS
     long lId;
     unsigned long ulToken;
 };
+// The design job line knows a DTM job (job type 7) as well as road, rail and tunnel jobs:
+// the choice offers it too, or a DTM job could never be exported with the survey.
 constexpr EntryS s_aJobTypes[] = {{BaseModelC::JT_None, 10340},
                                   {BaseModelC::JT_Road, 10347},
                                   {BaseModelC::JT_Rail, 10348},

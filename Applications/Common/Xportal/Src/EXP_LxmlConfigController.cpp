@@ -13,8 +13,8 @@ namespace EXP
 {
 namespace
 {
-constexpr unsigned long TOK_ExportPage = 15;
-constexpr unsigned long TOK_LandXmlPage = 16;
+constexpr unsigned long TOK_ExportPage = 7;
+constexpr unsigned long TOK_LandXmlPage = 14;
 
 LxmlConfigModelC* ConfigOf(LxmlModelC* poModel)
 {

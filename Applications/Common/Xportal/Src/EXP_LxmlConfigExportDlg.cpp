@@ -13,7 +13,7 @@ constexpr long APPL_TYPE = LxmlConfigModelC::APPL_TYPE;
 constexpr unsigned short BOX_WIDTH = 320;
 constexpr unsigned short OBSERVATIONS_INDENT = 30;
 // The data kinds' labels by the writer's index.
-constexpr unsigned long s_aulLabels[LxmlConfigExportDlgC::KIND_COUNT] = {17, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr unsigned long s_aulLabels[LxmlConfigExportDlgC::KIND_COUNT] = {4, 5, 6, 30, 11, 29, 12, 16, 17, 13};
 } // namespace
 
 LxmlConfigExportDlgC::LxmlConfigExportDlgC(LxmlConfigModelC* poConfigModel)

@@ -11,11 +11,11 @@ namespace EXP
 namespace
 {
 constexpr long APPL_TYPE = LxmlConfigModelC::APPL_TYPE;
-constexpr unsigned long TOK_Option = 31;
-constexpr unsigned long TOK_OptionOff = 32;
-constexpr unsigned long TOK_OptionOn = 33;
-constexpr unsigned long TOK_Version = 3;
-constexpr unsigned long TOK_DesignJob = 13;
+constexpr unsigned long TOK_Option = 8;
+constexpr unsigned long TOK_OptionOff = 9;
+constexpr unsigned long TOK_OptionOn = 10;
+constexpr unsigned long TOK_Version = 15;
+constexpr unsigned long TOK_DesignJob = 18;
 constexpr unsigned short BOX_WIDTH = 320;
 const wchar_t* const s_apszVersions[] = {L"1.0", L"1.1", L"1.2"};
 } // namespace

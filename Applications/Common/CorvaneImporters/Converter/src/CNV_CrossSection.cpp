@@ -382,8 +382,11 @@ CrSection::SidesS CrSection::FindSides() const
     {
         ++oSides.nCentreEnd;
     }
-    // A vertex at the centre index left of the line leaves no right side.
-    const bool bRight = !(m_vecVertices[oSides.nCentre]->GetOffset() < 0.0);
+    // A vertex at the centre index left of the line (all are left) leaves no right side. One
+    // on the line a hair left of it does not: its section would name its right vertices by
+    // index, and they would join other vertices of the sections beside it than their own.
+    const CrVertexRef& spAtCentre = m_vecVertices[oSides.nCentre];
+    const bool bRight = OnCentre(spAtCentre) || !(spAtCentre->GetOffset() < 0.0);
     oSides.nRight = bRight ? oSides.nCentreEnd : m_vecVertices.size();
     oSides.nRightEnd = m_vecVertices.size();
     return oSides;

@@ -549,7 +549,8 @@ void LandXmlConverterC::WriteProfile(const GMP::Polyline2DC& oProfile, const wch
         }
         if (bGap)
         {
-            // A piece after a gap is a profile of its own, under the alignment's name too.
+            // A piece after a gap is a profile of its own, under the alignment's name too:
+            // LandXML requires every ProfAlign to have a name.
             oWriter.CloseTag();
             startProfAlign();
             bGap = false;

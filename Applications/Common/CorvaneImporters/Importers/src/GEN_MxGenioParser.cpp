@@ -177,6 +177,8 @@ bool MxGenioParserC::ReadString(const char* pszHeader, CNV::JobPropertiesC& oJob
     const auto Fail = [&](int nCode, const std::string& strText) {
         throw CNV::ErrorC(nCode, StringC::FromUtf8(m_File.GetPath() + ":" + std::to_string(nHeaderLine) + ": " + strText));
     };
+    // Read on, a header without a label would leave its string out of the design with no
+    // more than a log line: the design is refused at that line instead.
     if (!m_oReader.ReadHeader(pszHeader))
     {
         UTL::Log::Instance().Message(104, static_cast<int>(std::min<uint64_t>(m_File.Tell(), INT_MAX)));

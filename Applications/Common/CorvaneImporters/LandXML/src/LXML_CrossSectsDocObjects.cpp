@@ -40,6 +40,7 @@ void CrossSectDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* ps
 
 void CrossSectDocObjectC::OnStart()
 {
+    // LandXML requires sta: a section without one would be put at chainage 0.
     if (!m_bHasStation)
     {
         Read::Fail(*this, "a cross section needs sta");
@@ -84,6 +85,7 @@ void CrossSectSurfDocObjectC::OnStart()
 void CrossSectSurfDocObjectC::ReadPoints(const XML::XMLDocObjectC& oList)
 {
     const std::vector<double> vecValues = Read::ListNumbers(*this, L"PntList2D", oList.GetText());
+    // An odd count is a damaged list: its last offset would go without a height.
     if (vecValues.size() % 2 != 0)
     {
         Read::Fail(*this, "PntList2D holds " + std::to_string(vecValues.size()) + " numbers, not offset and height pairs");

@@ -140,6 +140,7 @@ void SetLinearUnit(XML::XMLDocObjectC& oObject, const wchar_t* pszValue, bool bI
 
 void UnitsDocObjectC::OnStart()
 {
+    // The lengths read before would stand in metres whatever unit the file names.
     const XmlParserC* pParser = Read::ParserOf(*this);
     if (pParser != nullptr && pParser->LengthsRead())
     {
