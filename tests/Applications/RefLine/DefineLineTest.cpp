@@ -18,6 +18,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/InfoMessage.h"
+#include "ODM/DbFaultC.h"
 
 #include "ArcLineDesign.h"
 #include "DefineLineFixture.h"
@@ -317,3 +318,33 @@ TEST_F(DefineLineTest, TheCutSheetShowsTheLineChosenOnThePageAndLeavesTheModelsL
                                            ABL::AppSystemInfoC::eLocalMemory);
 }
 } // namespace
+
+// A line whose feature the job cannot read is said with the job's error box, on the Line
+// page and on the map alike; the page keeps what it showed.
+TEST_F(DefineLineTest, ALineTheJobCannotReadIsSaidOnTheLinePageAndTheMap)
+{
+    StoreLines();
+    OpenLineStep(1);
+    Page().SelectLine(StringC(L"L1"), true);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    const struct
+    {
+        const char* pszWhere;
+        std::function<void()> fnRead;
+    } aCases[] = {
+        {"the Line page", [] { Page().SelectLine(StringC(L"L2"), true); }},
+        {"the map's line", [this] { MapPage().SelectLine(m_oL2.GetId()); }},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhere);
+        m_vecBoxes.clear();
+        UTL::ClearAssertionReports();
+        ODM::DbFaultC::FailAt("LoadFeature");
+        oCase.fnRead();
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(std::vector<long>{9997}, m_vecBoxes);
+        EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
+    }
+    EXPECT_EQ("straight", Shown(Line::CTL_LineType)) << "L1 is still shown";
+}

@@ -6,6 +6,7 @@
 
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/PolycurveC.h"
 #include "GTK_FeatureAccessor.h"
 #include "GTK_Model.h"
@@ -172,9 +173,9 @@ void DefineLineLineDialogC::OnLineChanged()
     {
         oLine = GTK::GtkModelC::FindLineByName(strName, m_poGtkModel->m_poDatabase, ALL_TYPES);
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ShowDbErrorMessage(oError);
     }
     if (oLine.IsNull())
     {
@@ -214,9 +215,9 @@ void DefineLineLineDialogC::OnLineChanged()
             ShowStartChainage(oLine, m_strSelectedLineName);
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ShowDbErrorMessage(oError);
     }
     m_bResetReverse = true;
 }

@@ -11,6 +11,7 @@
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/CurveC.h"
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -192,9 +193,9 @@ void DefineLineMapDialogC::OnMapSelectionChanged(long lEventId, long lDetail)
                             m_bShownReverse);
             }
         }
-        catch (const ODM::DbErrorC&)
+        catch (const ODM::DbErrorC& oError)
         {
-            UTL_ASSERT_TEXT("false");
+            ABL::ShowDbErrorMessage(oError);
         }
         // At most one line or area is picked.
         poOther->GetSelection().Clear();
@@ -261,9 +262,9 @@ StringC DefineLineMapDialogC::GetSelectedFeatureName() const
             }
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ShowDbErrorMessage(oError);
     }
     return strName;
 }
@@ -288,9 +289,9 @@ void DefineLineMapDialogC::SelectLine(unsigned long ulLineId)
                 boost::shared_ptr<ABL::DbFeatureMapItemC>(new ABL::DbFeatureMapItemC(ODM::DbFeatureRefC(oFeature))));
         }
     }
-    catch (const ODM::DbErrorC&)
+    catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        ABL::ShowDbErrorMessage(oError);
     }
     OnMapSelectionChanged(SEL_Tap, LID_DbLine);
 }

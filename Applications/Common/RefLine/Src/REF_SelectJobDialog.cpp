@@ -8,6 +8,7 @@
 #include "ABL/JobComboLineC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -203,9 +204,9 @@ void SelectJobDialogC::FillDtmLayers()
                     }
                 }
             }
-            catch (const ODM::DbErrorC&)
+            catch (const ODM::DbErrorC& oError)
             {
-                UTL_ASSERT_TEXT("false");
+                ABL::ShowDbErrorMessage(oError);
             }
         }
     }
@@ -262,9 +263,11 @@ bool SelectJobDialogC::CheckCoordinateSystem()
             nJobType = oJob.GetCoordSystemType();
             strJobName = nJobType == JOB_CS_NONE || nJobType == JOB_CS_WGS84 ? StringC() : oJob.GetCoordSystemName();
         }
-        catch (const ODM::DbErrorC&)
+        catch (const ODM::DbErrorC& oError)
         {
-            UTL_ASSERT_TEXT("false");
+            // A job whose system cannot be read is not taken on as if it had none.
+            ABL::ShowDbErrorMessage(oError);
+            return false;
         }
     }
     const ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
