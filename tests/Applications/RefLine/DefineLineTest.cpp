@@ -3,6 +3,7 @@
 // reverses, the keys by task, the line keyed in meanwhile and the cut sheet's line.
 #include "REF_DefineLineLineDialog.h"
 #include "REF_DefineLineMapDialog.h"
+#include "REF_LineComputations.h"
 #include "REF_RefLineModel.h"
 #include "SAO_CutSheetTabbedController.h"
 #include "SAO_SaoModel.h"
@@ -347,4 +348,29 @@ TEST_F(DefineLineTest, ALineTheJobCannotReadIsSaidOnTheLinePageAndTheMap)
         EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
     }
     EXPECT_EQ("straight", Shown(Line::CTL_LineType)) << "L1 is still shown";
+}
+
+// The id of a line's defining point that the job cannot read is said with the job's box
+// and left empty.
+TEST_F(DefineLineTest, ALinePointTheJobCannotReadIsSaidAndLeftWithoutItsId)
+{
+    Start(false);
+    ODM::DbPointS oStored;
+    oStored.m_strId = StringC(L"P7");
+    ODM::DbObjectC oRef;
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        oRef = m_poJob->StorePoint(oStored);
+        oTransaction.Commit();
+    }
+    ASSERT_TRUE(Model().GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob));
+    GMP::Point3DC oCorner(1.0, 2.0, 3.0);
+    oCorner.SetJobPointId(oRef.GetId());
+    StringC strId;
+    EXPECT_EQ("P7", REF::GetPointId(strId, &Model(), oCorner).ToUtf8());
+    ODM::DbFaultC::FailAt("FindPoint");
+    EXPECT_TRUE(REF::GetPointId(strId, &Model(), oCorner).IsEmpty());
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(std::vector<long>{9997}, m_vecBoxes);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
 }

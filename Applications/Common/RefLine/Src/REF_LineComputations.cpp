@@ -303,8 +303,7 @@ StringC& GetPointId(StringC& strId, RefLineModelC* poModel, const GMP::Point3DC&
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
+        ABL::ShowDbErrorMessage(oError);
     }
     return strId;
 }
