@@ -29,6 +29,9 @@
 #include "GMP/TerrainModelC.h"
 #include "GMP/Triangle3DC.h"
 #include "GMP/Polyline2DC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
@@ -200,6 +203,24 @@ TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
         EXPECT_NEAR(2000.0, oBase.GetY(), 1e-9);
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// A line the job cannot read is said once with the job's box; the positions that follow
+// neither ask the job again nor end the survey.
+TEST_F(SurveyReductionTest, ALineTheJobCannotReadIsSaidOnceAndThePositionsGoOn)
+{
+    std::vector<long> vecBoxes;
+    GUI::AppManagerC::Instance().SetModalAnswer([&vecBoxes](const GUI::MessageDialogC& oBox) {
+        vecBoxes.push_back(oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
+    });
+    ODM::DbFaultC::FailAt("LoadFeature");
+    EXPECT_NO_THROW(Measure(1010.0, 1998.0, 0.0));
+    ODM::DbFaultC::Clear();
+    EXPECT_NO_THROW(Measure(1012.0, 1998.0, 0.0));
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    EXPECT_EQ(1, std::count(vecBoxes.begin(), vecBoxes.end(), 9997L));
+    EXPECT_FALSE(Item(RefLineModelC::MI_DIST_ALONG_LINE).m_bValid);
 }
 
 // The foot of a position on a line of straights through vertices with heights, found by a

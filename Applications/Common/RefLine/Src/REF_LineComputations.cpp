@@ -144,7 +144,16 @@ void GetLineGeometry(RefLineModelC* poModel, LinePtrT& spUsed, LinePtrT& spWhole
     {
         ReflineLoaderC oLoader;
         spWhole = LinePtrT();
-        oLoader.LoadRefLine(spWhole, poModel->GetJobHelper()->GetDatabase(), ulLineId);
+        try
+        {
+            oLoader.LoadRefLine(spWhole, poModel->GetJobHelper()->GetDatabase(), ulLineId);
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            // Told once: the cache keeps the line's id, so the positions that follow do not
+            // ask the job again until the line, the task or the segment changes.
+            ABL::ShowDbErrorMessage(oError);
+        }
     }
     const long lTask = poModel->GetTask();
     bool bRecompute = bChanged || plCachedTask == nullptr || *plCachedTask != lTask;

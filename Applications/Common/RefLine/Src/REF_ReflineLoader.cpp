@@ -84,7 +84,7 @@ void ReflineLoaderC::LoadStringline(GMP::RefCountPtrC<KRT::StringlineC>& spLine,
     }
     catch (const ODM::DbErrorC&)
     {
-        UTL_ASSERT_TEXT("false");
+        // The caller tells the surveyor.
         spLine.Release();
         throw;
     }
