@@ -266,8 +266,7 @@ void SaoLineMapControllerC::SetLine(const ODM::DbObjectC& oFeature)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
 }
 
