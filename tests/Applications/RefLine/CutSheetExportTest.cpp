@@ -295,13 +295,23 @@ TEST_F(CutSheetExportTest, ANameThatLeadsOutOfTheFolderOrAFailedWriteIsRefused)
     EXPECT_EQ(StringC(10010, 462), GUI::GetInfoMessage());
 }
 
+// Whether the job fails as the export begins or while the writer reads the points, the
+// job's error is said once, with its own text.
 TEST_F(CutSheetExportTest, AJobErrorIsReportedOnceAndKeepsThePage)
 {
     Open();
-    ODM::DbFaultC::FailAt("Begin");
-    PressF1();
-    ASSERT_EQ(1u, m_vecBoxes.size());
-    EXPECT_EQ(0u, m_vecBoxes[0].find("7777: ")) << m_vecBoxes[0];
-    EXPECT_TRUE(m_vecExits.empty());
+    for (const char* pszOperation : {"Begin", "ListRecords"})
+    {
+        SCOPED_TRACE(pszOperation);
+        m_vecBoxes.clear();
+        ODM::DbFaultC::FailAt(pszOperation);
+        PressF1();
+        ODM::DbFaultC::Clear();
+        ASSERT_EQ(1u, m_vecBoxes.size());
+        EXPECT_EQ(0u, m_vecBoxes[0].find("7777: ")) << m_vecBoxes[0];
+        EXPECT_NE(std::string::npos, m_vecBoxes[0].find("injected failure in " + std::string(pszOperation)))
+            << m_vecBoxes[0];
+        EXPECT_TRUE(m_vecExits.empty());
+    }
 }
 } // namespace

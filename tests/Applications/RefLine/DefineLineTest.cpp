@@ -3,6 +3,7 @@
 // reverses, the keys by task, the line keyed in meanwhile and the cut sheet's line.
 #include "REF_DefineLineLineDialog.h"
 #include "REF_DefineLineMapDialog.h"
+#include "REF_LineComputations.h"
 #include "REF_RefLineModel.h"
 #include "SAO_CutSheetTabbedController.h"
 #include "SAO_SaoModel.h"
@@ -18,6 +19,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/InfoMessage.h"
+#include "ODM/DbFaultC.h"
 
 #include "ArcLineDesign.h"
 #include "DefineLineFixture.h"
@@ -317,3 +319,58 @@ TEST_F(DefineLineTest, TheCutSheetShowsTheLineChosenOnThePageAndLeavesTheModelsL
                                            ABL::AppSystemInfoC::eLocalMemory);
 }
 } // namespace
+
+// A line whose feature the job cannot read is said with the job's error box, on the Line
+// page and on the map alike; the page keeps what it showed.
+TEST_F(DefineLineTest, ALineTheJobCannotReadIsSaidOnTheLinePageAndTheMap)
+{
+    StoreLines();
+    OpenLineStep(1);
+    Page().SelectLine(StringC(L"L1"), true);
+    Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+    const struct
+    {
+        const char* pszWhere;
+        std::function<void()> fnRead;
+    } aCases[] = {
+        {"the Line page", [] { Page().SelectLine(StringC(L"L2"), true); }},
+        {"the map's line", [this] { MapPage().SelectLine(m_oL2.GetId()); }},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhere);
+        m_vecBoxes.clear();
+        UTL::ClearAssertionReports();
+        ODM::DbFaultC::FailAt("LoadFeature");
+        oCase.fnRead();
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(std::vector<long>{9997}, m_vecBoxes);
+        EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
+    }
+    EXPECT_EQ("straight", Shown(Line::CTL_LineType)) << "L1 is still shown";
+}
+
+// The id of a line's defining point that the job cannot read is said with the job's box
+// and left empty.
+TEST_F(DefineLineTest, ALinePointTheJobCannotReadIsSaidAndLeftWithoutItsId)
+{
+    Start(false);
+    ODM::DbPointS oStored;
+    oStored.m_strId = StringC(L"P7");
+    ODM::DbObjectC oRef;
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        oRef = m_poJob->StorePoint(oStored);
+        oTransaction.Commit();
+    }
+    ASSERT_TRUE(Model().GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob));
+    GMP::Point3DC oCorner(1.0, 2.0, 3.0);
+    oCorner.SetJobPointId(oRef.GetId());
+    StringC strId;
+    EXPECT_EQ("P7", REF::GetPointId(strId, &Model(), oCorner).ToUtf8());
+    ODM::DbFaultC::FailAt("FindPoint");
+    EXPECT_TRUE(REF::GetPointId(strId, &Model(), oCorner).IsEmpty());
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(std::vector<long>{9997}, m_vecBoxes);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
+}

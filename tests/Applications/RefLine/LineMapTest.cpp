@@ -14,6 +14,7 @@
 #include "GUI/MapSymbols.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "OBS/MemberCommandC.h"
+#include "ODM/DbFaultC.h"
 
 #include <memory>
 #include <vector>
@@ -143,6 +144,13 @@ TEST_F(LineMapTest, TheLineOfAFeatureAndNoneForANullKey)
     EXPECT_GE(Layer(SaoLineMapControllerC::LID_LINE).GetDrawingCount(), 1u);
     m_poMap->SetLine(ODM::DbObjectC());
     EXPECT_EQ(0u, Layer(SaoLineMapControllerC::LID_LINE).GetDrawingCount());
+    EXPECT_EQ("", RefLineTest::Reports());
+    // A line the job cannot read is said with the job's box and not drawn.
+    ODM::DbFaultC::FailAt("LoadFeature");
+    m_poMap->SetLine(oLine);
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(0u, Layer(SaoLineMapControllerC::LID_LINE).GetDrawingCount());
+    EXPECT_EQ(std::vector<long>{9997}, m_vecBoxes);
     EXPECT_EQ("", RefLineTest::Reports());
 }
 // With heights from a terrain model the map shows the model the heights come from, not

@@ -92,6 +92,12 @@ TEST(MeasuringModelsTest, TheStakeoutPartKeepsTheChainageDifferenceWithTheDistan
     oLine.SetItemVal(RefLineModelC::MI_LINE_LENGTH, 50.0);
     EXPECT_TRUE(oStake.GetDefinedDistToEnd().m_bValid);
     EXPECT_DOUBLE_EQ(38.0, oStake.GetDefinedDistToEnd().m_dValue);
+    // In a segment task the distance counts to the segment's end.
+    oLine.SetTask(5);
+    oLine.DeclareMissingItems({REF_LINE_ITEM(MI_SEGMENT_LENGTH, VT_Real)});
+    oLine.SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 20.0);
+    EXPECT_DOUBLE_EQ(8.0, oStake.GetDefinedDistToEnd().m_dValue);
+    oLine.SetTask(1);
     // A second model on the same line finds its items there.
     UTL::ClearAssertionReports();
     REF::StakeoutModelC oAgain(&oLine);

@@ -11,6 +11,8 @@
 
 #include "DefineLineFixture.h"
 
+#include "ODM/DbFaultC.h"
+
 namespace
 {
 using RefLineTest::App;
@@ -197,5 +199,23 @@ TEST_F(SelectSegmentTest, WithoutAChosenLineTheStepGoesBack)
     CloseAs(App::CTL_SELECT_LINE, GUI::EC_KEY_CONT);
     Dispatch();
     EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
+}
+
+// A line the job cannot read is said with the job's box, and the step goes back to the line.
+TEST_F(SelectSegmentTest, ALineTheJobCannotReadIsSaidAndTheStepGoesBack)
+{
+    const ODM::DbObjectC oLine = Store(L"S3", GTK::RT_Line2D, {{0, 0}, {0, 10}, {20, 10}});
+    Start(false);
+    Running()->SetDefinitionsMade(false);
+    Model().SetTask(5);
+    Model().SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oLine.GetId()));
+    Model().SetItemVal(RefLineModelC::MI_LINE_NAME, StringC(L"S3"));
+    ODM::DbFaultC::FailAt("LoadFeature");
+    CloseAs(App::CTL_SELECT_LINE, GUI::EC_KEY_CONT);
+    Dispatch();
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(std::vector<long>{9997}, m_vecBoxes);
+    EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
 }
 } // namespace

@@ -24,6 +24,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbTransactionC.h"
 
 #include <optional>
@@ -460,3 +461,34 @@ TEST_F(SelectionTest, TheDataJobsCoordinateSystemMustFitTheOneTheSensorWorksIn)
     }
 }
 } // namespace
+
+// A job the page cannot read is said with the job's error box: the DTM job's layers stay
+// empty, and a stake job whose coordinate system cannot be read is not taken on.
+TEST_F(SelectionTest, AJobThePageCannotReadIsSaidAndNotTakenOn)
+{
+    MakeJobs({{"Lines", ODM::DbJobC::JSK_None, 0, L"", {}}, {"Ground", ODM::DbJobC::JSK_Dtm, 0, L"", {L"Surface"}}});
+    MakeCurrent("Lines", ODM::DbJobC::JSK_None, ABL::AppSystemInfoC::JM_DataJob);
+    Start(true);
+    TickDtm(true);
+    ODM::DbFaultC::FailAt("LoadFeature");
+    ChooseDtmJob("Ground");
+    ODM::DbFaultC::Clear();
+    EXPECT_TRUE(LayerNames().empty());
+    ASSERT_EQ(1u, m_vstrMessages.size());
+    EXPECT_NE(std::string::npos, m_vstrMessages[0].find("injected failure")) << m_vstrMessages[0];
+    EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
+
+    TickDtm(false);
+    m_vstrMessages.clear();
+    ODM::DbFaultC::FailAt("GetCoordSystem");
+    JobController()->OnF1Pressed();
+    Dispatch();
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(App::CTL_SELECT_JOB, ActiveId());
+    ASSERT_EQ(1u, m_vstrMessages.size());
+    EXPECT_NE(std::string::npos, m_vstrMessages[0].find("injected failure")) << m_vstrMessages[0];
+    EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
+    JobController()->OnF1Pressed();
+    Dispatch();
+    EXPECT_EQ(App::CTL_SELECT_TASK, ActiveId()) << "read again, the job is taken on";
+}

@@ -29,6 +29,9 @@
 #include "GMP/TerrainModelC.h"
 #include "GMP/Triangle3DC.h"
 #include "GMP/Polyline2DC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
@@ -165,16 +168,18 @@ struct PlaneCaseS
     const char* pszToEnd;
     const char* pszToStartPoint;
     const char* pszToEndPoint;
+    const char* pszPerpToStart;
 };
 
 TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
 {
     // The point lies 2 m to the right (south) of the line, 10 m from its start.
     const PlaneCaseS aoCases[] = {
-        {"forward", false, false, "10.000", "510.000", "2.000", "10.000", "90.000", "10.198", "90.022"},
-        {"reversed", true, false, "90.000", "590.000", "-2.000", "90.000", "10.000", "90.022", "10.198"},
-        // 1 m shift to the right: the offset is 1 less and the end points move with it.
-        {"shifted", false, true, "10.000", "510.000", "1.000", "10.000", "90.000", "10.050", "90.006"},
+        {"forward", false, false, "10.000", "510.000", "2.000", "10.000", "90.000", "10.198", "90.022", "10.000"},
+        {"reversed", true, false, "90.000", "590.000", "-2.000", "90.000", "10.000", "90.022", "10.198", "90.000"},
+        // 1 m shift to the right: the offset is 1 less and the end points move with it; the
+        // perpendicular is taken to the line as it lies only.
+        {"shifted", false, true, "10.000", "510.000", "1.000", "10.000", "90.000", "10.050", "90.006", "-"},
     };
     for (const PlaneCaseS& oCase : aoCases)
     {
@@ -191,12 +196,31 @@ TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
         EXPECT_EQ(oCase.pszToEnd, Shown(m_poSurvey->GetDistAlongLineToEnd()));
         EXPECT_EQ(oCase.pszToStartPoint, Shown(m_poSurvey->GetDistToStartPoint()));
         EXPECT_EQ(oCase.pszToEndPoint, Shown(m_poSurvey->GetDistToEndPoint()));
+        EXPECT_EQ(oCase.pszPerpToStart, Shown(m_poSurvey->GetPerpDistToStart()));
         EXPECT_EQ("1010.000", Shown(Item(RefLineModelC::MI_MEAS_EASTING)));
         const GMP::Point3DC oBase = m_poModel->GetBasePoint();
         EXPECT_NEAR(1010.0, oBase.GetX(), 1e-9);
         EXPECT_NEAR(2000.0, oBase.GetY(), 1e-9);
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// A line the job cannot read is said once with the job's box; the positions that follow
+// neither ask the job again nor end the survey.
+TEST_F(SurveyReductionTest, ALineTheJobCannotReadIsSaidOnceAndThePositionsGoOn)
+{
+    std::vector<long> vecBoxes;
+    GUI::AppManagerC::Instance().SetModalAnswer([&vecBoxes](const GUI::MessageDialogC& oBox) {
+        vecBoxes.push_back(oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
+    });
+    ODM::DbFaultC::FailAt("LoadFeature");
+    EXPECT_NO_THROW(Measure(1010.0, 1998.0, 0.0));
+    ODM::DbFaultC::Clear();
+    EXPECT_NO_THROW(Measure(1012.0, 1998.0, 0.0));
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    EXPECT_EQ(1, std::count(vecBoxes.begin(), vecBoxes.end(), 9997L));
+    EXPECT_FALSE(Item(RefLineModelC::MI_DIST_ALONG_LINE).m_bValid);
 }
 
 // The foot of a position on a line of straights through vertices with heights, found by a

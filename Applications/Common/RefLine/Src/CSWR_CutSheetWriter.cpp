@@ -95,7 +95,7 @@ bool CutSheetWriterC::Write(StringHelperC& strPath, FormatE eFormat)
     catch (const ODM::DbErrorC& oError)
     {
         m_poRecords.reset();
-        ABL::ReportDbError(oError, false);
+        ABL::ShowErrorReport(oError);
         m_oFile.Discard();
         return false;
     }

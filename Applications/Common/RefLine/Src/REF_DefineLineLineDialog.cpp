@@ -175,7 +175,7 @@ void DefineLineLineDialogC::OnLineChanged()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
     if (oLine.IsNull())
     {
@@ -217,7 +217,7 @@ void DefineLineLineDialogC::OnLineChanged()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
     m_bResetReverse = true;
 }

@@ -195,7 +195,7 @@ void DefineLineMapDialogC::OnMapSelectionChanged(long lEventId, long lDetail)
         }
         catch (const ODM::DbErrorC& oError)
         {
-            ABL::ReportDbError(oError, true);
+            ABL::ShowDbErrorMessage(oError);
         }
         // At most one line or area is picked.
         poOther->GetSelection().Clear();
@@ -264,7 +264,7 @@ StringC DefineLineMapDialogC::GetSelectedFeatureName() const
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
     return strName;
 }
@@ -291,7 +291,7 @@ void DefineLineMapDialogC::SelectLine(unsigned long ulLineId)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
     OnMapSelectionChanged(SEL_Tap, LID_DbLine);
 }

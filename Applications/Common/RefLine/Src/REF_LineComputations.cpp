@@ -144,7 +144,16 @@ void GetLineGeometry(RefLineModelC* poModel, LinePtrT& spUsed, LinePtrT& spWhole
     {
         ReflineLoaderC oLoader;
         spWhole = LinePtrT();
-        oLoader.LoadRefLine(spWhole, poModel->GetJobHelper()->GetDatabase(), ulLineId);
+        try
+        {
+            oLoader.LoadRefLine(spWhole, poModel->GetJobHelper()->GetDatabase(), ulLineId);
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            // Told once: the cache keeps the line's id, so the positions that follow do not
+            // ask the job again until the line, the task or the segment changes.
+            ABL::ShowDbErrorMessage(oError);
+        }
     }
     const long lTask = poModel->GetTask();
     bool bRecompute = bChanged || plCachedTask == nullptr || *plCachedTask != lTask;
@@ -303,7 +312,7 @@ StringC& GetPointId(StringC& strId, RefLineModelC* poModel, const GMP::Point3DC&
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
     return strId;
 }

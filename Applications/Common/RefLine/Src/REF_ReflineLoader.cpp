@@ -84,6 +84,7 @@ void ReflineLoaderC::LoadStringline(GMP::RefCountPtrC<KRT::StringlineC>& spLine,
     }
     catch (const ODM::DbErrorC&)
     {
+        // The caller tells the surveyor.
         spLine.Release();
         throw;
     }

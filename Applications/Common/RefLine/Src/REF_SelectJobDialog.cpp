@@ -206,7 +206,7 @@ void SelectJobDialogC::FillDtmLayers()
             }
             catch (const ODM::DbErrorC& oError)
             {
-                ABL::ReportDbError(oError, true);
+                ABL::ShowDbErrorMessage(oError);
             }
         }
     }
@@ -265,7 +265,9 @@ bool SelectJobDialogC::CheckCoordinateSystem()
         }
         catch (const ODM::DbErrorC& oError)
         {
-            ABL::ReportDbError(oError, true);
+            // A job whose system cannot be read is not taken on as if it had none.
+            ABL::ShowDbErrorMessage(oError);
+            return false;
         }
     }
     const ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();

@@ -137,7 +137,11 @@ bool SelectSegmentControllerC::LoadLine()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        // Told by the job's box; the step goes back to the line as without a line, where
+        // the surveyor can try again, instead of standing without a page.
+        ABL::ShowDbErrorMessage(oError);
+        Check(Close(GUI::EC_KEY_ESC), "Close(EC_KEY_ESC)");
+        return false;
     }
     GMP::RefCountPtrC<GMP::PolycurveC> spLine(dynamic_cast<GMP::PolycurveC*>(spShape.Get()));
     if (!spLine)

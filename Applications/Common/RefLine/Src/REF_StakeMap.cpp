@@ -8,12 +8,10 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABLMap/MapDialogC.h"
-#include "ABL/ReportDbError.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapSymbols.h"
 #include "GUI/MultiTextValueCtrlC.h"
-#include "ODM/DbErrorC.h"
 #include "STO_StakeoutController.h"
 #include "UTL/Report.h"
 
@@ -121,15 +119,7 @@ void StakeMapC::DrawLine(ABL::MapDialogC* poMap, RefLineModelC* poModel)
     if (poGraphics == nullptr || poModel == nullptr || poMap->GetLayer(STO::MapViewControllerC::LID_Lines) == nullptr)
         return;
     poGraphics->RemoveAll();
-    try
-    {
-        GetLineGeometry(poModel, m_spLine, m_spWhole, &m_ulLineId, &m_lTask, &m_ulSegment);
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        ABL::ReportDbError(oError, false);
-        return;
-    }
+    GetLineGeometry(poModel, m_spLine, m_spWhole, &m_ulLineId, &m_lTask, &m_ulSegment);
     if (!m_spLine || m_spLine->GetHorizontalCount() == 0)
     {
         UTL_ASSERT_TEXT("poLineGeometry");

@@ -6,8 +6,10 @@
 #include "REF_RefStakeoutController.h"
 #include "REF_ReflineLoader.h"
 
+#include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -724,7 +726,16 @@ LinePtrT LoadModelLine(RefLineModelC* poModel)
     {
         ReflineLoaderC oLoader;
         LinePtrT spLine;
-        oLoader.LoadRefLine(spLine, poJob, ulLineId);
+        try
+        {
+            oLoader.LoadRefLine(spLine, poJob, ulLineId);
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            // The step ends without the line; the next step asks the job again.
+            ABL::ShowDbErrorMessage(oError);
+            return LinePtrT();
+        }
         oKept = {spLine, poJob->GetJobPath(), ulLineId};
     }
     return oKept.spLine;

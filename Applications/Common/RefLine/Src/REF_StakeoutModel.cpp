@@ -2,6 +2,7 @@
 
 #include "REF_CutFill.h"
 #include "REF_RefLineModel.h"
+#include "REF_RefLineUtil.h"
 
 #include "GMP/SegmentC.h"
 #include "GUI/ModelC.h"
@@ -159,7 +160,10 @@ void StakeoutModelC::SetLineHeightDiff(const OptionalDoubleC& oValue)
 OptionalDoubleC StakeoutModelC::GetDefinedDistToEnd() const
 {
     const OptionalDoubleC oDefined = GetDefinedDistAlongLine();
-    const OptionalDoubleC oLength = Get(RefLineModelC::MI_LINE_LENGTH);
+    // In the segment tasks the defined distance counts along the segment, as the staked
+    // distance to the end stored beside this one does.
+    const bool bSegment = m_poRefLineModel != nullptr && IsSegmentTask(m_poRefLineModel->GetTask());
+    const OptionalDoubleC oLength = Get(bSegment ? RefLineModelC::MI_SEGMENT_LENGTH : RefLineModelC::MI_LINE_LENGTH);
     return {oDefined.m_bValid && oLength.m_bValid, oLength.m_dValue - oDefined.m_dValue};
 }
 

@@ -203,6 +203,7 @@ void ExportControllerC::OnF1Pressed()
 ExportControllerC::WriteResultE ExportControllerC::WriteCutSheet(REF::RefLineModelC& oModel, SaoModelC& oSaoModel,
                                                                  const StringC& strPath)
 {
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
     try
     {
         ODM::DbTransactionC oTransaction;
@@ -232,7 +233,12 @@ ExportControllerC::WriteResultE ExportControllerC::WriteCutSheet(REF::RefLineMod
         default: break;
         }
         oTransaction.Commit();
-        return bWritten ? WR_Written : WR_Failed;
+        if (bWritten)
+        {
+            return WR_Written;
+        }
+        // A job error the writer met has been told with its own text.
+        return ABL::GetDbErrorReportCount() != ulReports ? WR_Reported : WR_Failed;
     }
     catch (const ODM::DbErrorC& oError)
     {

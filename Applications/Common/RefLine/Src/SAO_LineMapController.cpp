@@ -266,7 +266,7 @@ void SaoLineMapControllerC::SetLine(const ODM::DbObjectC& oFeature)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
     }
 }
 
