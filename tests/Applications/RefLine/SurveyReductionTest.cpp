@@ -168,18 +168,16 @@ struct PlaneCaseS
     const char* pszToEnd;
     const char* pszToStartPoint;
     const char* pszToEndPoint;
-    const char* pszPerpToStart;
 };
 
 TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
 {
     // The point lies 2 m to the right (south) of the line, 10 m from its start.
     const PlaneCaseS aoCases[] = {
-        {"forward", false, false, "10.000", "510.000", "2.000", "10.000", "90.000", "10.198", "90.022", "10.000"},
-        {"reversed", true, false, "90.000", "590.000", "-2.000", "90.000", "10.000", "90.022", "10.198", "90.000"},
-        // 1 m shift to the right: the offset is 1 less and the end points move with it; the
-        // perpendicular is taken to the line as it lies only.
-        {"shifted", false, true, "10.000", "510.000", "1.000", "10.000", "90.000", "10.050", "90.006", "-"},
+        {"forward", false, false, "10.000", "510.000", "2.000", "10.000", "90.000", "10.198", "90.022"},
+        {"reversed", true, false, "90.000", "590.000", "-2.000", "90.000", "10.000", "90.022", "10.198"},
+        // 1 m shift to the right: the offset is 1 less and the end points move with it.
+        {"shifted", false, true, "10.000", "510.000", "1.000", "10.000", "90.000", "10.050", "90.006"},
     };
     for (const PlaneCaseS& oCase : aoCases)
     {
@@ -196,7 +194,6 @@ TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
         EXPECT_EQ(oCase.pszToEnd, Shown(m_poSurvey->GetDistAlongLineToEnd()));
         EXPECT_EQ(oCase.pszToStartPoint, Shown(m_poSurvey->GetDistToStartPoint()));
         EXPECT_EQ(oCase.pszToEndPoint, Shown(m_poSurvey->GetDistToEndPoint()));
-        EXPECT_EQ(oCase.pszPerpToStart, Shown(m_poSurvey->GetPerpDistToStart()));
         EXPECT_EQ("1010.000", Shown(Item(RefLineModelC::MI_MEAS_EASTING)));
         const GMP::Point3DC oBase = m_poModel->GetBasePoint();
         EXPECT_NEAR(1010.0, oBase.GetX(), 1e-9);

@@ -803,11 +803,9 @@ void SurveyControllerC::ConvertPerpDistance(RefLineModelC& oModel, const LineUse
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // Counted from the end the line is used from, as the distance along it is: the distance
-    // of the foot from the stored start taken off the end's would read as a negative length.
     if (oDistance.IsValid())
     {
-        oDistance = dEnd - oDistance.GetDbl();
+        oDistance = oDistance.GetDbl() - dEnd;
     }
 }
 
