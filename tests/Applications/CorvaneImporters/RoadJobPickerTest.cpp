@@ -162,11 +162,12 @@ TEST_F(RoadJobPickerTest, EachJobTypeListsItsJobsUnderItsTitles)
         std::vector<std::string> vecJobs;
         const char* pszTitle;
         const char* pszNewTitle;
+        unsigned long ulNewTitle;
     } aCases[] = {
-        {1, {"Bypass", "Crossing"}, "Road jobs Local memory", "New road job"},
-        {2, {"Track 4"}, "Rail jobs Local memory", "New rail job"},
-        {3, {"Bore"}, "TunnelJob[FIXME] Local memory", "New tunnel job"},
-        {7, {}, "SurveyJobs[FIXME] Local memory", nullptr},
+        {1, {"Bypass", "Crossing"}, "Road jobs Local memory", "New road job", 8694},
+        {2, {"Track 4"}, "Rail jobs Local memory", "New rail job", 8692},
+        {3, {"Bore"}, "TunnelJob[FIXME] Local memory", "New tunnel job", 8693},
+        {7, {}, "SurveyJobs[FIXME] Local memory", nullptr, 0},
     };
     for (const auto& oCase : aCases)
     {
@@ -184,6 +185,8 @@ TEST_F(RoadJobPickerTest, EachJobTypeListsItsJobsUnderItsTitles)
         if (oCase.pszNewTitle != nullptr)
         {
             EXPECT_EQ(oCase.pszNewTitle, poNew->GetTitle().ToUtf8());
+            // The common text of that number, as the device's own texts give it.
+            EXPECT_EQ(oCase.pszNewTitle, StringC(0, oCase.ulNewTitle).ToUtf8());
         }
         // The SD card next, then back.
         oMgmt.OnF6Pressed();

@@ -152,6 +152,20 @@ TEST_F(StringlinesTest, TheCentrelineIsMarkedOnTheMapOutsideTheSelectionAndStays
     EXPECT_EQ(StringC(L"RE"), m_oLayer.GetCenterline()->GetName());
 }
 
+// A line of a profile alone is listed but not drawn, and the map is built without a report.
+TEST_F(StringlinesTest, ALineWithoutPlanIsLeftOffTheMapWithoutAReport)
+{
+    m_vecDesign.push_back(CNV::AlignmentRef(new CNV::AlignmentElmC(StringC(L"PR"))));
+    m_oLayer.AlignmentCollection = m_vecDesign;
+    m_oLayer.SetCenterline(m_vecDesign[2]);
+    CVI::LayerHandler& oModel = WithMap();
+    EXPECT_EQ(UTL::GetAssertionCount(), 0u);
+    EXPECT_EQ(m_pMapLayer->GetDrawingCount(), 3u);
+    EXPECT_EQ(2, oModel.GetCentrelineIndex());
+    EXPECT_TRUE(Selected(0) && Selected(1));
+    EXPECT_FALSE(Selected(3));
+}
+
 TEST_F(StringlinesTest, TheMapSelectionBecomesTheImportedLinesWithTheCentreline)
 {
     m_oLayer.SetCenterline(m_vecDesign[0]);

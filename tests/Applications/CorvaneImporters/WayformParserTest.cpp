@@ -299,6 +299,27 @@ TEST_F(WayformParserTest, CrossSectionsBecomeLayersOfTheAlignmentFromLeftToRight
     EXPECT_EQ(m_vecAlignments[1]->CrossSections()->GetLayerCount(), 0);
 }
 
+// Two build forms of one layer in one cross section: the first stands, the second is warned of.
+TEST_F(WayformParserTest, ASecondBuildFormOfALayerInOneSectionIsLeftOutWithAWarning)
+{
+    UTL::ClearAssertionReports();
+    const std::string strSecond = "<cxs:BuildForm name=\"TOP\"><cxs:ComposedPnt code=\"CL\" location=\"Center\">0 -0.5"
+                                  "</cxs:ComposedPnt></cxs:BuildForm>";
+    Parse(Wayform(MainAlignment() + SIDE, Sections(XSection(100) + XSection(150, "", strSecond) + XSection(200))));
+    EXPECT_EQ(UTL::GetAssertionCount(), 0u);
+    EXPECT_NE(Warnings().find("cxs:BuildForm: a second build form of the layer \"TOP\" in the cross section at 150 is left out"),
+              std::string::npos)
+        << Warnings();
+    ASSERT_EQ(m_vecLayers.size(), 1u);
+    const CNV::CrLayerRef spTop = Layer(m_vecAlignments[0], L"Top");
+    ASSERT_TRUE(spTop);
+    ASSERT_EQ(spTop->GetSectionCount(), 3);
+    CNV::CrSectionIteratorT itr;
+    spTop->GetSections(itr);
+    ASSERT_TRUE(itr.Advance() && itr.Advance());
+    EXPECT_EQ(itr.Current()->GetVertexCount(), 5);
+}
+
 // Every layer, section, vertex and join of the model read, as text.
 std::wstring ModelText(const CNV::AlignmentVector& vecAlignments)
 {

@@ -217,9 +217,14 @@ void LayerHandler::AttachMap(ABL::GraphicsLayerC& oMapLayer, GUI::MapDialogC& oM
         const CNV::AlignmentRef& spLine = vecListed[n];
         const GUI::CurveDrawingInfoC& oLook = m_pLayer->IsMasterline(spLine) ? MASTERLINE_LOOK : DEFAULT_LOOK;
         const StringC strLabel = m_bShowNames ? spLine->GetName() : StringC();
+        // A line of a profile alone (a design file may give one) has nothing to draw; it is
+        // still listed and chosen in the table.
+        if (spLine->GetPathCount() == 0)
+        {
+            continue;
+        }
         if (!m_pMapLayer->AddCurve(static_cast<long>(n + 1), GUI::MapDialogC::MC_Fix, spLine.Get(), oLook, strLabel))
         {
-            // A line without plan geometry has no element; it is still listed.
             UTL_ASSERT_TEXT("m_pMapLayer->AddCurve(n+1, GUI::MapDialogC::MC_Fix, static_cast<GMP::CurveC*>(spAlg.p))");
             continue;
         }

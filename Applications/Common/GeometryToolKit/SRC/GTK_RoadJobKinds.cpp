@@ -11,8 +11,8 @@ constexpr unsigned long TOK_NEW_ROAD_JOB = 8694;
 
 constexpr RoadJobKindS KINDS[] = {
     {ODM::DbJobC::JSK_Corvane_Road, 8691, TOK_NEW_ROAD_JOB},
-    {ODM::DbJobC::JSK_Corvane_Rail, 8690, 8693},
-    {ODM::DbJobC::JSK_Corvane_Tunnel, 8689, 8692},
+    {ODM::DbJobC::JSK_Corvane_Rail, 8689, 8692},
+    {ODM::DbJobC::JSK_Corvane_Tunnel, 8690, 8693},
 };
 } // namespace
 

@@ -8,6 +8,9 @@ namespace CNV
 {
 // The text-file reader of the line-based formats. Lines come back whole, without their
 // end: a line feed, a carriage return and line feed, or a carriage return alone.
+// Not in pieces of a buffer's size, and a path is kept whole: the piece of a long line
+// would be read as a record of its own, and a cut path would open another file. A carriage
+// return is no part of the text, so files of other systems read as ours.
 class FileC
 {
 public:

@@ -9,6 +9,9 @@ namespace CAR
 {
 // What the three Carlson readers share: a line of the file cut into its fields, numbers in
 // their C form, and errors that name the file and the line.
+// A line the readers cannot take (a type in small letters, a profile line short of a number,
+// a chainage that does not read) ends the import with its file and line: passed over, or taken
+// as the end of the file, it would leave elements out of the design without a word.
 class CarlsonTextC
 {
 public:

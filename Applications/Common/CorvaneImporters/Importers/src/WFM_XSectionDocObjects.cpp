@@ -238,9 +238,12 @@ void XSectionDocObject::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild)
     pBuildForm->SetDistance(m_dCumulativeDist);
     for (const XML::RGCRefC<BuildFormDocObject>& spKept : m_buildForms)
     {
+        // A second build form of a layer at one station is a fault of the file: the first
+        // stands, and the warning says which one was dropped.
         if (spKept->GetLayerName().CompareNoCase(pBuildForm->GetLayerName()) == 0)
         {
-            UTL_ASSERT_TEXT("false");
+            pBuildForm->Warn("a second build form of the layer \"" + pBuildForm->GetLayerName().ToUtf8() +
+                             "\" in the cross section at " + StationText(m_dCumulativeDist) + " is left out");
             spChild.Release();
             return;
         }

@@ -116,6 +116,8 @@ void XmlParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress)
     }
     catch (const XML::XmlErrorC& oError)
     {
+        // A file that breaks off is no design: what was read before the break would go into
+        // the job as if it were the whole of it, so the import is refused with the reader's text.
         Discard();
         throw CNV::ErrorC(1, StringC::FromUtf8(oError.GetMessage()));
     }
