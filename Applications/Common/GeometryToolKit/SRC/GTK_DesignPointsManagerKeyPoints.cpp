@@ -640,7 +640,9 @@ void GtkDesignPointsManagerC::AddVerticalExtremePoint(const GMP::SegmentC* poEle
         {
             return;
         }
-        // The extreme lies where the grade, linear along x, is zero.
+        // The extreme lies where the grade, linear along x, is zero. Interpolating the
+        // arctangents of the end grades instead moves it off the crest or sag when the two
+        // grades differ in size (by 17 mm for +4 % and -2 % over 200 m).
         const double dLength = oEnd.GetX() - oStart.GetX();
         const double dStartGrade = pParabola->GetStartSlope();
         const double dGradeChange = pParabola->GetEndSlope() - dStartGrade;
