@@ -203,7 +203,9 @@ void GtkDesignPointsManagerC::AddArcKeyPoints(DesignPointC oPoint, double dOffse
             UTL_ASSERT_TEXT("false");
             return;
         }
+        // The record was computed on the start extension; the arc itself starts at the start.
         oPoint.m_nSegmentIndex = 0;
+        oPoint.m_dSegmentStartChainage = m_poReference->GetStartChainage();
         bMid = false;
         break;
     case DPT_ArcStart:
