@@ -263,6 +263,25 @@ TEST(NavigationTest, NextPreviousFirstAndLast)
     EXPECT_NEAR(2.0, poManager->GetPreviousPoint(true)->m_dChainage, 1e-9);
 }
 
+// Both ends on arcs the offset does not fit: their end points lie on the extension lines, yet
+// the first and last points are the start and the end of the reference.
+TEST(NavigationTest, FirstAndLastOnArcsTheOffsetDoesNotFit)
+{
+    auto poReference = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
+    const GMP::CircularArcC oFirst = Arc(0.0, 0.0, 0.0, 10.0, 5.0 * PI, true);
+    const GMP::LineC oEast = Line(10.0, 10.0, 60.0, 10.0);
+    const GMP::CircularArcC oLast = Arc(60.0, 10.0, HALF_PI, 10.0, 5.0 * PI, true);
+    Append(*poReference, {&oFirst, &oEast, &oLast});
+    poReference->SetStartChainage(1000.0);
+    auto poManager = Manager(poReference.get(), 20.0);
+    const double dEnd = 1050.0 + 10.0 * PI;
+    poManager->GoToChainage(1020.0);
+    EXPECT_EQ(GTK::DPT_EOPArcOffsetFail, poManager->GetLastPoint(true)->m_eType);
+    EXPECT_NEAR(dEnd, poManager->GetCurrentPoint().m_dChainage, 1e-9);
+    EXPECT_EQ(GTK::DPT_BOPArcOffsetFail, poManager->GetFirstPoint(true)->m_eType);
+    EXPECT_NEAR(1000.0, poManager->GetCurrentPoint().m_dChainage, 1e-9);
+}
+
 TEST(KeyPointTest, KeyPointsPerBoundary)
 {
     struct CaseS

@@ -754,8 +754,10 @@ const DesignPointC* GtkDesignPointsManagerC::GetFirstPoint(bool bMove)
             {
                 return poPoint;
             }
+            // The start itself: a start on an arc the offset does not fit lies on the start
+            // extension, whose own start is a metre before the reference's.
             m_bOffList = false;
-            GoToChainage(poPoint->m_dSegmentStartChainage, true);
+            GoToChainage(m_poReference->GetStartChainage(), true);
             return &m_oCurrentPoint;
         }
     }
@@ -780,8 +782,10 @@ const DesignPointC* GtkDesignPointsManagerC::GetLastPoint(bool bMove)
             {
                 return poPoint;
             }
+            // The end itself: an end on an arc the offset does not fit lies on the end
+            // extension, which ends a metre beyond the reference.
             m_bOffList = false;
-            GoToChainage(SegmentEnd(*poPoint), true);
+            GoToChainage(m_poReference->GetStartChainage() + m_poReference->GetLength(), true);
             if (m_oCurrentPoint.m_eType == DPT_APB)
             {
                 GetNextPoint(true);
