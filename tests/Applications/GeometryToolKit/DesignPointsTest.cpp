@@ -559,6 +559,17 @@ TEST_F(MessageFixture, EachPointErrorGetsItsMessage)
     poArcsManager->GoToChainage(5.0, true);
     EXPECT_EQ(std::vector<long>{8062}, m_vecNumbers);
     EXPECT_EQ(TextDatabaseC::Instance().Get(0, 10883), m_vecTexts.front());
+
+    // An offset no point can be computed at: the window around a failed point of the first
+    // of two lines.
+    auto poCorner = Corner();
+    auto poUndefined = Manager(poCorner.get(), GMP::UNDEFINED_DOUBLE, GTK::DPT_BOP);
+    m_vecNumbers.clear();
+    m_vecTexts.clear();
+    poUndefined->GoToChainage(50.0, true);
+    EXPECT_EQ(GTK::DPE_Failed, poUndefined->GetCurrentPoint().m_eError);
+    EXPECT_EQ(std::vector<long>{8064}, m_vecNumbers);
+    EXPECT_EQ(TextDatabaseC::Instance().Get(0, 10885), m_vecTexts.front());
     EXPECT_TRUE(GUI::AppManagerC::Instance().GetFatalError().empty());
 }
 

@@ -342,7 +342,8 @@ void GtkDesignPointsManagerC::CreateStepPoints(double dChainage)
         oBack.dBound = oBack.dCursor - fnElement(oBack.nIndex)->GetLength();
         oBack.bBeyond = k == 0;
         oForward.nIndex = k < nLast ? k + 1 : nCount;
-        oForward.dCursor = k < nLast ? s + oDesign.m_poSegment->GetLength() : dStart + m_poReference->GetLength();
+        // A point the geometry refused outright keeps its index but loses its element.
+        oForward.dCursor = k < nLast ? s + fnElement(k)->GetLength() : dStart + m_poReference->GetLength();
         oForward.dBound = oForward.dCursor + fnElement(oForward.nIndex)->GetLength();
         oForward.bBeyond = k >= nLast;
     }
