@@ -123,6 +123,29 @@ TEST_F(BasePointTest, TheRadiusPointMeasuresOnTheTangentAtTheArcsStart)
     ExpectPoint(0.0, 101.0, oLine.GetToPoint(), 1e-9);
 }
 
+// The offset does not fit the first arc: its radius point still belongs to that arc, which
+// starts at the start of the reference, not on the start extension.
+TEST(RadiusPointTest, AFirstArcTheOffsetDoesNotFitKeepsItsStartChainage)
+{
+    auto poReference = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
+    const GMP::CircularArcC oArc = Arc(0.0, 0.0, 0.0, 10.0, 5.0 * PI, true);
+    const GMP::LineC oEast = Line(10.0, 10.0, 60.0, 10.0);
+    Append(*poReference, {&oArc, &oEast});
+    poReference->SetStartChainage(1000.0);
+    GTK::GtkDesignPointsManagerC oManager(poReference.get(), 20.0, 1.0, ALL_TYPES, 0, false, 1.0, 1.0, false);
+    ASSERT_EQ(GTK::DPT_BOPArcOffsetFail, oManager.GetHzKeyPoints().front()->m_eType);
+    const GTK::DesignPointC& oRadius = *oManager.GetHzKeyPoints()[1];
+    ASSERT_EQ(GTK::DPT_RP, oRadius.m_eType);
+    EXPECT_EQ(poReference->GetSegment(0), oRadius.m_poSegment);
+    EXPECT_NEAR(1000.0, oRadius.m_dSegmentStartChainage, 1e-9);
+    oManager.SetCurrentPoint(oRadius);
+    GMP::Point3DC oFoot;
+    double dChainage = 0.0, dOffset = 0.0;
+    ASSERT_EQ(GTK::RES_OK, oManager.ComputeBasePoint(GMP::Point3DC(2.0, -3.0), oFoot, dChainage, dOffset, 0.0));
+    EXPECT_NEAR(997.0, dChainage, 1e-9);
+    EXPECT_NEAR(2.0, dOffset, 1e-9);
+}
+
 TEST_F(BasePointTest, OnAnArcAndOnItsTangentBeyondAnOpenEnd)
 {
     // An arc alone: both its ends are open.

@@ -263,6 +263,25 @@ TEST(NavigationTest, NextPreviousFirstAndLast)
     EXPECT_NEAR(2.0, poManager->GetPreviousPoint(true)->m_dChainage, 1e-9);
 }
 
+// Both ends on arcs the offset does not fit: their end points lie on the extension lines, yet
+// the first and last points are the start and the end of the reference.
+TEST(NavigationTest, FirstAndLastOnArcsTheOffsetDoesNotFit)
+{
+    auto poReference = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
+    const GMP::CircularArcC oFirst = Arc(0.0, 0.0, 0.0, 10.0, 5.0 * PI, true);
+    const GMP::LineC oEast = Line(10.0, 10.0, 60.0, 10.0);
+    const GMP::CircularArcC oLast = Arc(60.0, 10.0, HALF_PI, 10.0, 5.0 * PI, true);
+    Append(*poReference, {&oFirst, &oEast, &oLast});
+    poReference->SetStartChainage(1000.0);
+    auto poManager = Manager(poReference.get(), 20.0);
+    const double dEnd = 1050.0 + 10.0 * PI;
+    poManager->GoToChainage(1020.0);
+    EXPECT_EQ(GTK::DPT_EOPArcOffsetFail, poManager->GetLastPoint(true)->m_eType);
+    EXPECT_NEAR(dEnd, poManager->GetCurrentPoint().m_dChainage, 1e-9);
+    EXPECT_EQ(GTK::DPT_BOPArcOffsetFail, poManager->GetFirstPoint(true)->m_eType);
+    EXPECT_NEAR(1000.0, poManager->GetCurrentPoint().m_dChainage, 1e-9);
+}
+
 TEST(KeyPointTest, KeyPointsPerBoundary)
 {
     struct CaseS
@@ -540,6 +559,17 @@ TEST_F(MessageFixture, EachPointErrorGetsItsMessage)
     poArcsManager->GoToChainage(5.0, true);
     EXPECT_EQ(std::vector<long>{8062}, m_vecNumbers);
     EXPECT_EQ(TextDatabaseC::Instance().Get(0, 10883), m_vecTexts.front());
+
+    // An offset no point can be computed at: the window around a failed point of the first
+    // of two lines.
+    auto poCorner = Corner();
+    auto poUndefined = Manager(poCorner.get(), GMP::UNDEFINED_DOUBLE, GTK::DPT_BOP);
+    m_vecNumbers.clear();
+    m_vecTexts.clear();
+    poUndefined->GoToChainage(50.0, true);
+    EXPECT_EQ(GTK::DPE_Failed, poUndefined->GetCurrentPoint().m_eError);
+    EXPECT_EQ(std::vector<long>{8064}, m_vecNumbers);
+    EXPECT_EQ(TextDatabaseC::Instance().Get(0, 10885), m_vecTexts.front());
     EXPECT_TRUE(GUI::AppManagerC::Instance().GetFatalError().empty());
 }
 
@@ -587,3 +617,44 @@ TEST(ManagerTest, ANullReferenceGivesEmptyListsAndFailures)
     EXPECT_EQ(GTK::RES_FAIL, oManager.ComputeBasePoint(GMP::Point3DC(0.0, 0.0), oFoot, dChainage, dOffset, 0.0));
 }
 } // namespace
+
+TEST(AnglePointTest, AKinkIntoAnArcMeetsTheOffsetCircle)
+{
+    // North 100, then a right-hand arc of radius 10 leaving eastwards: centre (0, 90).
+    struct CaseS
+    {
+        double dOffset;
+        bool bKeep;
+        std::vector<std::uint32_t> vecTypes;
+        std::vector<double> vecChainages;
+        std::vector<std::pair<double, double>> vecPoints;
+    };
+    const double dInner = 90.0 + std::sqrt(60.0);  // x = 2 on the circle of radius 8
+    const double dOuter = 90.0 + std::sqrt(140.0); // x = -2 on the circle of radius 12
+    const CaseS aCases[] = {
+        {2.0, false, {GTK::DPT_APB, GTK::DPT_BPB, GTK::DPT_AnglePointOffset}, {100.0, dInner, 100.0},
+         {{2.0, 100.0}, {2.0, dInner}, {0.0, 98.0}}},
+        {-2.0, false, {GTK::DPT_BPB}, {dOuter}, {{-2.0, dOuter}}},
+        {-2.0, true, {GTK::DPT_BPF}, {98.0}, {{-2.0, dOuter}}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.dOffset) + (oCase.bKeep ? " keep" : ""));
+        auto poReference = std::make_unique<GTK::GtkReference2DC>(GTK::RT_Line2D, false);
+        const GMP::LineC oNorth = Line(0.0, 0.0, 0.0, 100.0);
+        const GMP::CircularArcC oArc = Arc(0.0, 100.0, PI / 2.0, 10.0, 5.0 * PI, true);
+        Append(*poReference, {&oNorth, &oArc});
+        auto poManager = Manager(poReference.get(), oCase.dOffset, GTK::DPT_BOP | GTK::DPT_APB | GTK::DPT_BPB |
+                                                                     GTK::DPT_BPF | GTK::DPT_AnglePointOffset,
+                                 0, oCase.bKeep);
+        std::vector<GTK::DesignPointC*> vecKink(poManager->GetHzKeyPoints().begin() + 1,
+                                                poManager->GetHzKeyPoints().begin() + 1 +
+                                                    static_cast<std::ptrdiff_t>(oCase.vecTypes.size()));
+        EXPECT_EQ(oCase.vecTypes, Types(vecKink));
+        for (size_t i = 0; i < vecKink.size(); ++i)
+        {
+            EXPECT_NEAR(oCase.vecChainages[i], vecKink[i]->m_dChainage, 1e-9);
+            ExpectPoint(oCase.vecPoints[i].first, oCase.vecPoints[i].second, vecKink[i]->m_oPoint, 1e-9);
+        }
+    }
+}

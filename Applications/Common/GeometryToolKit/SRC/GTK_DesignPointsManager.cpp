@@ -342,7 +342,8 @@ void GtkDesignPointsManagerC::CreateStepPoints(double dChainage)
         oBack.dBound = oBack.dCursor - fnElement(oBack.nIndex)->GetLength();
         oBack.bBeyond = k == 0;
         oForward.nIndex = k < nLast ? k + 1 : nCount;
-        oForward.dCursor = k < nLast ? s + oDesign.m_poSegment->GetLength() : dStart + m_poReference->GetLength();
+        // A point the geometry refused outright keeps its index but loses its element.
+        oForward.dCursor = k < nLast ? s + fnElement(k)->GetLength() : dStart + m_poReference->GetLength();
         oForward.dBound = oForward.dCursor + fnElement(oForward.nIndex)->GetLength();
         oForward.bBeyond = k >= nLast;
     }
@@ -754,8 +755,10 @@ const DesignPointC* GtkDesignPointsManagerC::GetFirstPoint(bool bMove)
             {
                 return poPoint;
             }
+            // The start itself: a start on an arc the offset does not fit lies on the start
+            // extension, whose own start is a metre before the reference's.
             m_bOffList = false;
-            GoToChainage(poPoint->m_dSegmentStartChainage, true);
+            GoToChainage(m_poReference->GetStartChainage(), true);
             return &m_oCurrentPoint;
         }
     }
@@ -780,8 +783,10 @@ const DesignPointC* GtkDesignPointsManagerC::GetLastPoint(bool bMove)
             {
                 return poPoint;
             }
+            // The end itself: an end on an arc the offset does not fit lies on the end
+            // extension, which ends a metre beyond the reference.
             m_bOffList = false;
-            GoToChainage(SegmentEnd(*poPoint), true);
+            GoToChainage(m_poReference->GetStartChainage() + m_poReference->GetLength(), true);
             if (m_oCurrentPoint.m_eType == DPT_APB)
             {
                 GetNextPoint(true);

@@ -203,7 +203,9 @@ void GtkDesignPointsManagerC::AddArcKeyPoints(DesignPointC oPoint, double dOffse
             UTL_ASSERT_TEXT("false");
             return;
         }
+        // The record was computed on the start extension; the arc itself starts at the start.
         oPoint.m_nSegmentIndex = 0;
+        oPoint.m_dSegmentStartChainage = m_poReference->GetStartChainage();
         bMid = false;
         break;
     case DPT_ArcStart:
@@ -640,7 +642,9 @@ void GtkDesignPointsManagerC::AddVerticalExtremePoint(const GMP::SegmentC* poEle
         {
             return;
         }
-        // The extreme lies where the grade, linear along x, is zero.
+        // The extreme lies where the grade, linear along x, is zero. Interpolating the
+        // arctangents of the end grades instead moves it off the crest or sag when the two
+        // grades differ in size (by 17 mm for +4 % and -2 % over 200 m).
         const double dLength = oEnd.GetX() - oStart.GetX();
         const double dStartGrade = pParabola->GetStartSlope();
         const double dGradeChange = pParabola->GetEndSlope() - dStartGrade;

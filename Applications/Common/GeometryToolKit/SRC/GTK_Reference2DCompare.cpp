@@ -181,7 +181,9 @@ ResultT GtkReference2DC::CompareWithCurve(const GMP::PolycurveC* poCurve, ODM::D
             {
                 return CMP_DIFFERENT;
             }
-            // A stored element too short to be loaded has no counterpart in the reference.
+            // A stored element too short to be loaded has no counterpart in the reference. The
+            // geometry here always knows an element's length from its coordinates, so no stored
+            // element needs projecting into the reference's coordinate system to be measured.
             const double dLength = poStored->GetLength();
             if (GMP::IsUndefinedValue(dLength) || !CTT::IsGreaterEqual(dLength, LENGTH_TOLERANCE))
             {

@@ -415,6 +415,7 @@ ResultT GtkReference2DC::Transform(const GMP::TransformC& oTransform, std::uint3
     {
         lr = Rotate(dAngle, nFirst);
     }
+    // The trials make every check the real move and turn make, so this cannot fire.
     UTL_VERIFY(((long)0x00000000L) == lr);
     return lr;
 }
