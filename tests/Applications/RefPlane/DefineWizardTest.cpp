@@ -4,6 +4,7 @@
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/KeyC.h"
+#include "GUI/RadioButtonCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "ModelFixture.h"
 #include "ODM/DbFaultC.h"
@@ -75,9 +76,10 @@ protected:
         GUI::AppManagerC::Instance().DispatchEvents();
     }
 
-    // Name, the points from the job and their check: on to the panel after the points.
+    // From points of the job: name, the points and their check: on to the panel after the points.
     void DefineWall(const wchar_t* pszName, bool bLocal)
     {
+        ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Select(Model::METHOD_JobPoints)));
         Continue();
         ASSERT_EQ(Wizard::PNL_EDIT_PLANE_ID, m_poWizard->GetActiveDialogId());
         ASSERT_TRUE(Panel().GetCtrl(Model::MI_PLANE_ID)->OnTextEntered(StringC(pszName)));
@@ -152,6 +154,33 @@ TEST_F(DefineWizardTest, ThePanelsFollowTheLocalSystem)
     EXPECT_TRUE(IsRunning());
     Back();
     EXPECT_EQ(GUI::EC_KEY_ESC, m_lExitCode);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// A new definition starts by measuring: the method page selects it until the surveyor
+// chooses, and takes it back when a stored plane is chosen and the job holds none.
+TEST_F(DefineWizardTest, TheMethodIsMeasuringUntilTheSurveyorChooses)
+{
+    const auto Shown = [this] {
+        const auto* poMethod = dynamic_cast<GUI::RadioButtonCtrlC*>(Panel().GetCtrl(Model::MI_METHOD));
+        return poMethod == nullptr ? -1L : poMethod->GetGroupValue();
+    };
+    EXPECT_EQ(Model::METHOD_Measure, Shown());
+    EXPECT_EQ(Model::METHOD_Measure, m_poWizard->GetMethod());
+    // Back to the method from the name, with the method left as the table has it.
+    for (const auto& [nLeft, lShown] : {std::pair<short, long>{Model::METHOD_JobPoints, Model::METHOD_JobPoints},
+                                         {Model::METHOD_StoredPlane, Model::METHOD_Measure},
+                                         {Model::METHOD_Measure, Model::METHOD_Measure}})
+    {
+        SCOPED_TRACE(nLeft);
+        Continue();
+        ASSERT_EQ(Wizard::PNL_EDIT_PLANE_ID, m_poWizard->GetActiveDialogId());
+        WizardModel().SetItemVal(Model::MI_METHOD, nLeft);
+        Back();
+        ASSERT_EQ(Wizard::PNL_CREATE_OR_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+        EXPECT_EQ(lShown, Shown());
+        EXPECT_EQ(lShown, m_poWizard->GetMethod());
+    }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

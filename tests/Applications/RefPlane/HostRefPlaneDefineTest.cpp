@@ -68,7 +68,7 @@ TEST_F(HostRefPlaneDefineTest, ThePointLinesListTheJobsPointsWithTheirF3)
 {
     ASSERT_FALSE(WalkToTheWallsFirstPlane().empty());
     const std::filesystem::path oKeys = m_oRoot / "list.keys";
-    std::ofstream(oKeys) << "STATION S1 1004 1990 100 1.5 0\nF3\nF1\nTEXT Wall2\nF1\n"
+    std::ofstream(oKeys) << "STATION S1 1004 1990 100 1.5 0\nF3\nSELECT 1\nF1\nTEXT Wall2\nF1\n"
                             "F2\nTEXT W1\nTEXT W2\nTEXT W5\nTEXT W9\nF1\nF1\n"
                             // The origin page, then its point line: W7 chosen on the list.
                             "DOWN\nDOWN\nF3\nTEXT W7\nF1\n"

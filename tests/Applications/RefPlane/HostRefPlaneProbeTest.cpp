@@ -244,7 +244,7 @@ TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
                           "AND r.table_name = 'REPPlaneSettings' AND f.key IN ('_CoordType', '_OffsetDefKind', "
                           "'_OffsetVal', '_OrientGridType', '_OriginLocalX', '_OriginLocalZ') ORDER BY f.key"));
     // The stored planes: the page describes the plane its list shows.
-    const Tree& oChosen = After(vecScreens, "SELECT 1", 2);
+    const Tree& oChosen = After(vecScreens, "SELECT 1", 3);
     EXPECT_EQ("Wall2", Value(oChosen, 3));
     EXPECT_EQ("10", Value(oChosen, 6));
     EXPECT_EQ("wizard 1, active plane: Wall1", After(vecScreens, "F1", 10).get<std::string>("screen.message"));

@@ -173,7 +173,7 @@ TEST_F(HostRefPlaneScanSettingsTest, TheAreasAndCountsOfTheWalkAreThoseOfThePlan
     }
     EXPECT_EQ("Scan Area: First Corner", After(vecScreens, "ESC", 5).get<std::string>("screen.dialog.title"));
     // The polygon: no F5 before its third corner, then F5 closes it.
-    EXPECT_EQ("Scan Area: Corner 1", Following(vecScreens, "SELECT 1").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Scan Area: Corner 1", Following(vecScreens, "SELECT 1", 2).get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", KeyCaption(Following(vecScreens, "TURN 5 100"), "F5"));
     EXPECT_EQ("END", KeyCaption(Following(vecScreens, "TURN 0 92"), "F5"));
     const Tree& oPolygon = After(vecScreens, "F5");
@@ -196,7 +196,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ASurfaceByAnglesAndByDistancesAtTheMeasured
     EXPECT_EQ("0.5000", Value(oByAngles, 4));
     EXPECT_FALSE(HasLine(oByAngles, 3));
     // By distances: the dialog rebuilt with the range and the chords of 0.5 gon at 15 m.
-    const Tree& oByDistances = After(vecScreens, "SELECT 1", 2);
+    const Tree& oByDistances = After(vecScreens, "SELECT 1", 3);
     EXPECT_EQ("15.0000", Value(oByDistances, 3));
     EXPECT_NEAR(2.0 * 15.0 * std::tan(0.25 * GON), std::stod(Value(oByDistances, 6)), 0.00005);
     EXPECT_FALSE(HasLine(oByDistances, 4));
@@ -286,9 +286,9 @@ TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandard
                                     "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    EXPECT_EQ("(*)", Value(After(vecScreens, "SELECT 1"), 1013)) << "fast chosen";
-    EXPECT_EQ("Scan", Following(vecScreens, "SELECT 1").get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("Scan on the plane", (&Following(vecScreens, "SELECT 1"))[2].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("(*)", Value(After(vecScreens, "SELECT 1", 2), 1013)) << "fast chosen";
+    EXPECT_EQ("Scan", Following(vecScreens, "SELECT 1", 2).get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Scan on the plane", (&Following(vecScreens, "SELECT 1", 2))[2].get<std::string>("screen.dialog.title"));
     const Tree& oLastVisit = After(vecScreens, "ESC");
     const Tree& oModes = (&oLastVisit)[-1];
     EXPECT_EQ(14, oModes.get<long>("screen.dialog.id"));

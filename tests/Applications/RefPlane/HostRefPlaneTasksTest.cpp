@@ -22,7 +22,7 @@ TEST_F(HostRefPlaneTasksTest, TheTasksThePlaneAndTheChoiceOnIt)
     const fs::path oKeys = m_oRoot / "tasks.keys";
     {
         std::ofstream oOut(oKeys);
-        oOut << "STATION S1 1004 1990 100 1.5 0\nSHIFT F2\nESC\nF1\nF1\nTEXT WallM\nF1\nF2\n";
+        oOut << "STATION S1 1004 1990 100 1.5 0\nSHIFT F2\nESC\nF1\nSELECT 1\nF1\nTEXT WallM\nF1\nF2\n";
         for (const char* pszPoint : {"W1", "W2", "W3", "W4", "W5", "W6", "W8", "W9", "W10", "W11"})
         {
             oOut << "TEXT " << pszPoint << "\n";
@@ -39,6 +39,10 @@ TEST_F(HostRefPlaneTasksTest, TheTasksThePlaneAndTheChoiceOnIt)
     EXPECT_EQ("Reference plane configuration", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Reference plane", After(vecScreens, "ESC").get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Define plane", After(vecScreens, "F1").get<std::string>("screen.dialog.title"));
+    // Measuring until the surveyor chooses; here the job's points.
+    EXPECT_EQ("(*)", Value(After(vecScreens, "F1"), 1));
+    EXPECT_EQ("( )", Value(After(vecScreens, "F1"), 101));
+    EXPECT_EQ("(*)", Value(After(vecScreens, "SELECT 1"), 101));
     // The wizard's last continue stores WallM and leads to the choice on the plane, whose
     // OK measures to it; F5 there goes back to the choice.
     const Tree& oChoice = After(vecScreens, "F1", 7);

@@ -181,6 +181,27 @@ TEST(SphereAreaManagerTest, RectangleAndCornerRays)
     EXPECT_FALSE(oRectangle.IsInside(20 * DEG, 90 * DEG));
     EXPECT_FALSE(oRectangle.IsInside(180 * DEG, 90 * DEG));
     EXPECT_FALSE(oRectangle.IsInside(0.0, 105 * DEG));
+    // A rectangle holds what its limits span: aimed from right to left it runs on over the
+    // seam, and one wider than half a turn keeps its middle.
+    const struct
+    {
+        const char* pszCase;
+        SphereAreaManagerC oArea;
+        double dHzDeg;
+        bool bInside;
+    } aRectangles[] = {
+        {"right to left, beyond", Sphere({{50, 80}, {10, 100}}), 200, true},
+        {"right to left, over the seam", Sphere({{50, 80}, {10, 100}}), 5, true},
+        {"right to left, between", Sphere({{50, 80}, {10, 100}}), 30, false},
+        {"wider than half a turn, its middle", Sphere({{10, 80}, {200, 100}}), 100, true},
+        {"wider than half a turn, outside", Sphere({{10, 80}, {200, 100}}), 300, false},
+        {"wider than half a turn, near its end", Sphere({{10, 80}, {200, 100}}), 195, true},
+    };
+    for (const auto& oCase : aRectangles)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        EXPECT_EQ(oCase.bInside, oCase.oArea.IsInside(oCase.dHzDeg * DEG, 90 * DEG));
+    }
     // Straight below the apex of a triangle both edges at the apex count.
     const SphereAreaManagerC oTriangle = Sphere({{0, 100}, {20, 70}, {40, 100}});
     EXPECT_EQ(2, oTriangle.CountCrossings(Direction(20, 90)));

@@ -42,15 +42,11 @@ void CreateOrSelectPlaneDialogC::UpdateCtrls()
     }
     const bool bPlanes = poModel->HasStoredPlanes();
     m_poSelectPlaneRadioButton->SetVisible(bPlanes);
-    // Job points until the surveyor chose; a stored plane no longer there gives measuring.
-    short nMethod = Model::METHOD_JobPoints;
+    // Measuring until the surveyor chose (a new definition empties the method), and when a
+    // stored plane is no longer there to choose.
+    short nMethod = Model::METHOD_Measure;
     if (!poModel->GetItemVal(Model::MI_METHOD, nMethod) || nMethod < Model::METHOD_Measure ||
-        nMethod > Model::METHOD_StoredPlane)
-    {
-        nMethod = Model::METHOD_JobPoints;
-        UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));
-    }
-    else if (nMethod == Model::METHOD_StoredPlane && !bPlanes)
+        nMethod > Model::METHOD_StoredPlane || (nMethod == Model::METHOD_StoredPlane && !bPlanes))
     {
         nMethod = Model::METHOD_Measure;
         UTL_VERIFY(poModel->SetItemVal(Model::MI_METHOD, nMethod));

@@ -480,6 +480,8 @@ bool FaceScanTabbedControllerC::WriteScanningResult(const ODM::DbObjectC& oPoint
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // Shown, not only logged, and no assertion: the job's refusal stops the scan, and
+        // the surveyor is to see why the point has no result.
         ABL::ReportDbError(oTransaction, oError, true);
         oTransaction.Abort();
         return false;

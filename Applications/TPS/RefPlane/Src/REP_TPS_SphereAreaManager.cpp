@@ -198,19 +198,32 @@ std::vector<std::pair<ScanPointC, ScanPointC>> SphereAreaManagerC::GetEdges() co
     const uint16_t unCount = GetPointCount();
     if (unCount == 2)
     {
-        const double dVSmall = std::min(m_vecPoints[0].m_dV, m_vecPoints[1].m_dV);
-        const double dVLarge = std::max(m_vecPoints[0].m_dV, m_vecPoints[1].m_dV);
+        // The rectangle runs from the first corner's Hz in increasing Hz to the second's, as its
+        // limits do. An edge tells the seam by its ends more than half a turn apart, so a
+        // rectangle wider than that is bounded by two halves of each edge: otherwise the ray
+        // test would find its complement inside (two corners aimed from right to left, or more
+        // than half a turn apart).
+        double dHz1 = 0.0, dHz2 = 0.0, dVSmall = 0.0, dVLarge = 0.0;
+        bool b360DegreeScan = false;
+        GetLimits(dHz1, dHz2, dVSmall, dVLarge, b360DegreeScan);
+        std::vector<double> vecHz{dHz1, dHz2};
+        if (dHz2 - dHz1 > M_PI)
+        {
+            vecHz.insert(vecHz.begin() + 1, (dHz1 + dHz2) / 2.0);
+        }
         auto Corner = [](double dHz, double dV) {
             ScanPointC oCorner;
-            oCorner.m_dHz = dHz;
+            oCorner.m_dHz = MAT::AdjustAngle(dHz);
             oCorner.m_dV = dV;
             return oCorner;
         };
-        const ScanPointC oLowerLeft = Corner(m_vecPoints[0].m_dHz, dVLarge);
-        const ScanPointC oLowerRight = Corner(m_vecPoints[1].m_dHz, dVLarge);
-        const ScanPointC oUpperRight = Corner(m_vecPoints[1].m_dHz, dVSmall);
-        const ScanPointC oUpperLeft = Corner(m_vecPoints[0].m_dHz, dVSmall);
-        vecEdges = {{oLowerLeft, oLowerRight}, {oLowerRight, oUpperRight}, {oUpperRight, oUpperLeft}, {oUpperLeft, oLowerLeft}};
+        for (size_t i = 1; i < vecHz.size(); ++i)
+        {
+            vecEdges.emplace_back(Corner(vecHz[i - 1], dVLarge), Corner(vecHz[i], dVLarge));
+            vecEdges.emplace_back(Corner(vecHz[i], dVSmall), Corner(vecHz[i - 1], dVSmall));
+        }
+        vecEdges.emplace_back(Corner(dHz2, dVLarge), Corner(dHz2, dVSmall));
+        vecEdges.emplace_back(Corner(dHz1, dVSmall), Corner(dHz1, dVLarge));
     }
     else if (unCount > 2)
     {
