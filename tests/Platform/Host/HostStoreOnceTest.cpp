@@ -300,9 +300,9 @@ const std::string REFLINE_GNSS_LEAVE = "ESC\nESC\nESC\nESC\nESC\n";
 const std::string PLANE_POINTS =
     "TEXT W1\nTEXT W2\nTEXT W3\nTEXT W4\nTEXT W5\nTEXT W6\nTEXT W8\nTEXT W9\nTEXT W10\nTEXT W11\n";
 const std::string PLANE_TPS_REACH = "STATION S1 1004 1990 100 1.5 0\nSHIFT F2\nTEXT 0\nDOWN\nTEXT 0.05\nDOWN\nDOWN\n"
-                                    "TEXT 1\nF1\nF1\nF1\nTEXT WallM\nF1\nF2\n" + PLANE_POINTS +
+                                    "TEXT 1\nF1\nF1\nSELECT 1\nF1\nTEXT WallM\nF1\nF2\n" + PLANE_POINTS +
                                     "F1\nF1\nF1\nF1\nF1\nF1\nPRISM 1004.7447 2003.6737 101.5167 0\n" + DISTANCE;
-const std::string PLANE_GNSS_REACH = "SHIFT F2\nTEXT 0\nDOWN\nTEXT 0.05\nDOWN\nTEXT 0\nF1\nF1\nF1\nTEXT WallG\nF1\nF2\n" +
+const std::string PLANE_GNSS_REACH = "SHIFT F2\nTEXT 0\nDOWN\nTEXT 0.05\nDOWN\nTEXT 0\nF1\nF1\nSELECT 1\nF1\nTEXT WallG\nF1\nF2\n" +
                                      PLANE_POINTS + "F1\nF1\nF1\nF1\nF1\nFIX FIXED\n"
                                      "ROVER 465004.7922 5247003.6104 501.5279 2\nWAIT 1000\n" + OCCUPATION;
 
