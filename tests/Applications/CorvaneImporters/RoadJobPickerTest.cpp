@@ -259,6 +259,47 @@ TEST_F(RoadJobPickerTest, AnEditedDescriptionReachesTheJobFileAndTheJobStaysChos
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(StringC(L"Bypass"), oLine.GetRoadJobComboBox()->GetSelectedText());
 }
+// The importer's page of a new or edited job names itself and its lines with its own
+// texts, not with those of the toolkit's management.
+TEST_F(RoadJobPickerTest, TheJobPagesSpeakWithTheImportersTexts)
+{
+    Line(1);
+    Mgmt& oMgmt = Open();
+    oMgmt.OnF3Pressed();
+    auto* poEdit = dynamic_cast<GTK::EditRoadJobControllerC*>(oMgmt.GetController(Mgmt::eRoadJobManagementEdit));
+    ASSERT_NE(nullptr, poEdit);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ("Edit road job: Bypass", poEdit->GetTabbedDialog()->GetTitle().ToUtf8());
+    auto* poNew = dynamic_cast<GTK::NewRoadJobControllerC*>(oMgmt.GetController(Mgmt::eRoadJobManagementNew));
+    ASSERT_NE(nullptr, poNew);
+    for (const GTK::RoadJobTabbedDialogC* poPage : {poNew->GetTabbedDialog(), poEdit->GetTabbedDialog()})
+    {
+        EXPECT_EQ(StringC(14001, 8677), poPage->GetPageTitle(0));
+        EXPECT_EQ("General", poPage->GetPageTitle(0).ToUtf8());
+        const struct
+        {
+            long lLine;
+            unsigned long ulToken;
+            const char* pszLabel;
+        } aLines[] = {{Page::LINE_Name, 6565, "Job name"},
+                      {Page::LINE_Description1, 6566, "Description"},
+                      {Page::LINE_Creator, 6567, "Creator"}};
+        for (const auto& oLine : aLines)
+        {
+            const auto* poLine = dynamic_cast<const GUI::ComboLineCtrlC*>(poPage->GetGeneralPage()->GetCtrl(oLine.lLine));
+            ASSERT_NE(nullptr, poLine);
+            long lModule = -1;
+            unsigned long ulToken = 0;
+            ASSERT_TRUE(poLine->GetLabel(lModule, ulToken));
+            EXPECT_EQ(0, lModule);
+            EXPECT_EQ(oLine.ulToken, ulToken);
+            EXPECT_EQ(oLine.pszLabel, StringC(lModule, ulToken).ToUtf8());
+        }
+    }
+    poEdit->OnShiftF6Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+}
+
 TEST_F(RoadJobPickerTest, TheChosenJobAndTheOneADeletionLeavesBecomeTheCurrentJobOfTheirKind)
 {
     const long lRailMode = Info::JM_RoadJob + 1;

@@ -16,11 +16,13 @@ constexpr long COMMON_TEXTS = 0;
 constexpr long IMPORTER_TEXTS = 14001;
 constexpr unsigned long TOK_ROAD_JOBS = 55;
 constexpr unsigned long TOK_RAIL_JOBS = 56;
+// The importer names the page with its own text and the lines with common texts of their own.
+constexpr GTK::RoadJobPageTextsS PAGE_TEXTS{IMPORTER_TEXTS, 8677, COMMON_TEXTS, 8695, 6565, 6566, 6567};
 } // namespace
 
 RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDeviceOnStart,
                                                            RoadJobComboModelC* poComboModel)
-    : GTK::RoadJobManagementControllerC(ulDeviceOnStart, poComboModel, true)
+    : GTK::RoadJobManagementControllerC(ulDeviceOnStart, poComboModel, true, PAGE_TEXTS)
 {
     GUI::ControllerC* poNew = GetController(eRoadJobManagementNew);
     const StringC strTitle = poComboModel == nullptr ? StringC() : GetNewJobTitle(poComboModel->GetJobType());

@@ -25,12 +25,12 @@ constexpr unsigned long TOK_STORE = 5645;
 constexpr unsigned long TOK_QUIT = 5460;
 } // namespace
 
-EditRoadJobControllerC::EditRoadJobControllerC(GtkModelC* poGtkModel)
+EditRoadJobControllerC::EditRoadJobControllerC(GtkModelC* poGtkModel, const RoadJobPageTextsS& oPageTexts)
 {
     auto* poJobModel = new RoadJobModelC(poGtkModel);
     SetModel(poJobModel);
     SetTitle(StringC(0, TOK_TITLE));
-    auto* poDialog = new RoadJobTabbedDialogC(1);
+    auto* poDialog = new RoadJobTabbedDialogC(1, oPageTexts);
     poDialog->SetModel(poJobModel);
     AddDialog(DLG_Tabbed, poDialog, true);
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_STORE));

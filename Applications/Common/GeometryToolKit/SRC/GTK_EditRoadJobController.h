@@ -1,4 +1,5 @@
 #pragma once
+#include "GTK_RoadJobPageTexts.h"
 #include "GUI/ControllerC.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ class RoadJobTabbedDialogC;
 class EditRoadJobControllerC : public GUI::ControllerC
 {
 public:
-    explicit EditRoadJobControllerC(GtkModelC* poGtkModel);
+    EditRoadJobControllerC(GtkModelC* poGtkModel, const RoadJobPageTextsS& oPageTexts);
     ~EditRoadJobControllerC() override;
 
     void OnControllerActivated() override;

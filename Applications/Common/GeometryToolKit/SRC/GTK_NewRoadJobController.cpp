@@ -23,7 +23,7 @@ constexpr unsigned long TOK_STORE = 5645;
 constexpr unsigned long TOK_QUIT = 5460;
 } // namespace
 
-NewRoadJobControllerC::NewRoadJobControllerC(GtkModelC* poGtkModel)
+NewRoadJobControllerC::NewRoadJobControllerC(GtkModelC* poGtkModel, const RoadJobPageTextsS& oPageTexts)
 {
     if (poGtkModel == nullptr)
     {
@@ -33,7 +33,7 @@ NewRoadJobControllerC::NewRoadJobControllerC(GtkModelC* poGtkModel)
     auto* poJobModel = new RoadJobModelC(poGtkModel);
     SetModel(poJobModel);
     SetTitle(StringC(0, NewRoadJobTitleToken(poGtkModel->m_nJobListKind)));
-    auto* poDialog = new RoadJobTabbedDialogC(0);
+    auto* poDialog = new RoadJobTabbedDialogC(0, oPageTexts);
     poDialog->SetModel(poJobModel);
     AddDialog(DLG_Tabbed, poDialog, true);
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_STORE));

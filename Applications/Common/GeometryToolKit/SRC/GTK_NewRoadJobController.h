@@ -1,4 +1,5 @@
 #pragma once
+#include "GTK_RoadJobPageTexts.h"
 #include "GUI/ControllerC.h"
 
 namespace GTK
@@ -12,7 +13,7 @@ class RoadJobTabbedDialogC;
 class NewRoadJobControllerC : public GUI::ControllerC
 {
 public:
-    explicit NewRoadJobControllerC(GtkModelC* poGtkModel);
+    NewRoadJobControllerC(GtkModelC* poGtkModel, const RoadJobPageTextsS& oPageTexts);
 
     void OnF1Pressed() override;
     void OnShiftF6Pressed() override;

@@ -20,9 +20,6 @@ namespace GTK
 namespace
 {
 constexpr unsigned short EMPTY_LINE_SPACE = 16;
-constexpr unsigned long TOK_NAME = 8655;
-constexpr unsigned long TOK_DESCRIPTION = 8697;
-constexpr unsigned long TOK_CREATOR = 8696;
 constexpr unsigned long TOK_DEVICE = 6518;
 
 GUI::ComboLineCtrlC* NewTextLine(long lId, unsigned long ulLabelTok, bool bEmptyAllowed)
@@ -55,10 +52,11 @@ bool DeviceHasJob(unsigned long ulDevice, const StringC& strName)
 }
 } // namespace
 
-RoadJobGeneralDialogC::RoadJobGeneralDialogC(short nMode)
-    : m_poName(NewTextLine(LINE_Name, TOK_NAME, false)),
-      m_poDescription1(NewTextLine(LINE_Description1, TOK_DESCRIPTION, true)),
-      m_poDescription2(NewTextLine(LINE_Description2, 0, true)), m_poCreator(NewTextLine(LINE_Creator, TOK_CREATOR, true)),
+RoadJobGeneralDialogC::RoadJobGeneralDialogC(short nMode, const RoadJobPageTextsS& oTexts)
+    : m_poName(NewTextLine(LINE_Name, oTexts.ulName, false)),
+      m_poDescription1(NewTextLine(LINE_Description1, oTexts.ulDescription, true)),
+      m_poDescription2(NewTextLine(LINE_Description2, 0, true)),
+      m_poCreator(NewTextLine(LINE_Creator, oTexts.ulCreator, true)),
       m_nMode(nMode)
 {
     AddCtrl(m_poName);

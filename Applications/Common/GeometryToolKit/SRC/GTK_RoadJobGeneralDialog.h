@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GTK_RoadJobPageTexts.h"
 #include "GUI/StandardDialogC.h"
 
 namespace ABL
@@ -41,7 +42,7 @@ public:
     // The description is kept as two lines of this length joined by a line feed.
     static constexpr size_t LINE_LENGTH = 16;
 
-    explicit RoadJobGeneralDialogC(short nMode);
+    RoadJobGeneralDialogC(short nMode, const RoadJobPageTextsS& oTexts);
 
     void SetModel(RoadJobModelC* poModel) { m_pRoadJobDataModel = poModel; }
     // The first and the second line of a stored description.

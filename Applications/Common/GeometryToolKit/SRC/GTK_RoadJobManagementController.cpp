@@ -39,8 +39,8 @@ bool HasFurtherDevices()
 } // namespace
 
 RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDeviceOnStart, GtkModelC* poGtkModel,
-                                                           bool bOpenedByControl)
-    : m_eDeviceOnStart(ulDeviceOnStart), m_bOpenedByControl(bOpenedByControl)
+                                                           bool bOpenedByControl, const RoadJobPageTextsS& oPageTexts)
+    : m_eDeviceOnStart(ulDeviceOnStart), m_bOpenedByControl(bOpenedByControl), m_oPageTexts(oPageTexts)
 {
     if (!IsDeviceAvailable(m_eDeviceOnStart))
     {
@@ -58,7 +58,7 @@ RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDevic
     }
     auto* poJobsModel = new RoadJobsModelC(poGtkModel);
     SetModel(poJobsModel);
-    AddController(eRoadJobManagementNew, new NewRoadJobControllerC(poGtkModel));
+    AddController(eRoadJobManagementNew, new NewRoadJobControllerC(poGtkModel, m_oPageTexts));
     for (const DeviceDialogS& oDevice : GetDeviceDialogs())
     {
         auto* poDialog = new RoadJobMainDialogC(oDevice.ulDevice, poGtkModel->m_nJobListKind);
@@ -260,7 +260,7 @@ void RoadJobManagementControllerC::OnF3Pressed()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    AddController(eRoadJobManagementEdit, new EditRoadJobControllerC(poGtkModel));
+    AddController(eRoadJobManagementEdit, new EditRoadJobControllerC(poGtkModel, m_oPageTexts));
     poModel->SetJobName(poDialog->GetSelectedJobName());
     poModel->SetDevice(poDialog->GetDevice());
     if (!FillJobModelFromSelection(GetSubJobModel(eRoadJobManagementEdit)))

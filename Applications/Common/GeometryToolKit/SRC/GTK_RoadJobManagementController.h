@@ -1,4 +1,5 @@
 #pragma once
+#include "GTK_RoadJobPageTexts.h"
 #include "GUI/ControllerC.h"
 #include "OBS/SubjectC.h"
 
@@ -36,7 +37,9 @@ public:
 
     // bOpenedByControl: a picker opens it and tells it the device and job to show before
     // each activation; otherwise each activation starts on the start device.
-    RoadJobManagementControllerC(unsigned long ulDeviceOnStart, GtkModelC* poGtkModel, bool bOpenedByControl);
+    // oPageTexts: the words of the page of a new or edited job.
+    RoadJobManagementControllerC(unsigned long ulDeviceOnStart, GtkModelC* poGtkModel, bool bOpenedByControl,
+                                 const RoadJobPageTextsS& oPageTexts = TOOLKIT_ROAD_JOB_PAGE_TEXTS);
     ~RoadJobManagementControllerC() override;
 
     // The subject of the whole library on which the managements announce their end.
@@ -77,5 +80,6 @@ private:
     unsigned long m_eDeviceOnStart;
     long m_eNextAvailableDialog = eMainDialogLocalMemory;
     bool m_bOpenedByControl;
+    RoadJobPageTextsS m_oPageTexts;
 };
 } // namespace GTK

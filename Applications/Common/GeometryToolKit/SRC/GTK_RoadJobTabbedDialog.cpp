@@ -7,10 +7,6 @@ namespace GTK
 {
 namespace
 {
-constexpr unsigned long TOK_GENERAL = 8677;
-constexpr long TEXT_MODULE_Toolkit = 10010;
-constexpr unsigned long TOK_EDIT_TITLE = 8695;
-
 // The page shown when an edited road job's screen was left last, for the next one.
 short& RememberedPage()
 {
@@ -19,10 +15,10 @@ short& RememberedPage()
 }
 } // namespace
 
-RoadJobTabbedDialogC::RoadJobTabbedDialogC(short nMode)
-    : m_poGeneralPage(new RoadJobGeneralDialogC(nMode)), m_nMode(nMode)
+RoadJobTabbedDialogC::RoadJobTabbedDialogC(short nMode, const RoadJobPageTextsS& oTexts)
+    : m_poGeneralPage(new RoadJobGeneralDialogC(nMode, oTexts)), m_nMode(nMode), m_oTexts(oTexts)
 {
-    AddPage(m_poGeneralPage, StringC(0, TOK_GENERAL));
+    AddPage(m_poGeneralPage, StringC(m_oTexts.lPageModule, m_oTexts.ulPage));
 }
 
 void RoadJobTabbedDialogC::SetModel(RoadJobModelC* poModel)
@@ -48,7 +44,7 @@ void RoadJobTabbedDialogC::OnDialogActivated()
 {
     if (m_nMode == RoadJobGeneralDialogC::MODE_Edit && m_poModel != nullptr)
     {
-        SetTitle(StringC(TEXT_MODULE_Toolkit, TOK_EDIT_TITLE) + StringC(L": ") +
+        SetTitle(StringC(m_oTexts.lEditTitleModule, m_oTexts.ulEditTitle) + StringC(L": ") +
                  m_poModel->GetDbDatabaseInfo()->GetJobName());
     }
     const short nPage = m_nMode == RoadJobGeneralDialogC::MODE_New ? 0 : RememberedPage();

@@ -1,4 +1,5 @@
 #pragma once
+#include "GTK_RoadJobPageTexts.h"
 #include "GUI/TabbedDialogC.h"
 
 namespace GTK
@@ -10,7 +11,7 @@ class RoadJobModelC;
 class RoadJobTabbedDialogC : public GUI::TabbedDialogC
 {
 public:
-    explicit RoadJobTabbedDialogC(short nMode);
+    RoadJobTabbedDialogC(short nMode, const RoadJobPageTextsS& oTexts);
 
     void SetModel(RoadJobModelC* poModel);
     RoadJobGeneralDialogC* GetGeneralPage() const { return m_poGeneralPage; }
@@ -26,6 +27,7 @@ public:
 private:
     RoadJobGeneralDialogC* m_poGeneralPage; // owned as the only page
     short m_nMode;
+    RoadJobPageTextsS m_oTexts;
     RoadJobModelC* m_poModel = nullptr;
 };
 } // namespace GTK
