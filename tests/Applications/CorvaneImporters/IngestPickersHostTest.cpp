@@ -113,7 +113,7 @@ TEST_F(IngestPickersHostTest, TheDemoWalkChoosesFileAndJobAndImportsTheDesign)
     EXPECT_EQ("Road jobs Local memory", Title(vecScreens[8]));
     EXPECT_EQ("NEW", Caption(vecScreens[8], "F2"));
     EXPECT_EQ("New road job", Title(vecScreens[9]));
-    EXPECT_EQ("Imported", HostJson::ValueLabelled(vecScreens[9], "job name"));
+    EXPECT_EQ("Imported", HostJson::ValueLabelled(vecScreens[9], "Job name"));
     EXPECT_EQ("IngestPickers", HostJson::ValueLabelled(vecScreens[9], "Creator"));
     EXPECT_EQ((std::vector<std::string>{"Imported"}), Names(vecScreens[10]));
     EXPECT_EQ("Imported", HostJson::ValueLabelled(vecScreens[17], "Road job"));
