@@ -6,6 +6,7 @@
 #include "ABL/ReportDbError.h"
 #include "FullMedium.h"
 #include "ODM/DbFaultC.h"
+#include "SUV_TriBoundPointsController.h"
 #include "SUV_TriBoundTabbedController.h"
 
 namespace
@@ -232,10 +233,14 @@ TEST_F(BoundaryPagesTest, AnOrderTheMediumRefusesIsToldAndNotSaidDone)
         EXPECT_EQ(vstrHull, Chain());
         EXPECT_TRUE(Surface().GetBoundary().TestSortedVector());
     }
-    // Read afresh, the job holds the same boundary.
+    // Read afresh, the job holds the same boundary; the page's list then reads the surface
+    // read afresh, as a page opened on it does, and no longer the points read before.
     Model().m_oSurfaceManager.LoadSurfaces();
     ASSERT_TRUE(Surface().CheckPoints());
     EXPECT_EQ(vstrHull, Chain());
+    auto* poPoints = dynamic_cast<SUV::TriBoundPointsControllerC*>(Deepest());
+    ASSERT_NE(nullptr, poPoints);
+    poPoints->ReloadList(true);
     for (const long lExtra : {5L, 3L, 4L})
     {
         FullMedium::Fill("SetField");
