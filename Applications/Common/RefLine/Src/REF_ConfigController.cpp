@@ -44,6 +44,8 @@ struct StoredSetS
     bool abDesign[6] = {};
     unsigned short unGeneral3 = 0;
 
+    // The display-mask name is taken whole: cut to a fixed length it would no longer name
+    // the mask the surveyor chose.
     bool Read(ConfigSetArchiveC& oArchive)
     {
         bool bRead = oArchive.ReadUShort(unUseMask) && oArchive.ReadString(strMaskName) &&

@@ -47,6 +47,8 @@ bool SensorConfigControllerC::TakeModel(ConfigModelC* poModel)
         poStake->SetUseHeightOffset(STO::NO);
         poStake->SetHeightOffset(0.0);
     }
+    // The task alone decides: a stake-out controller opens its settings only while a
+    // staking task runs, so its being the parent would say nothing more.
     m_bStakePages = RefLineApplC::IsStakeTask(poModel->GetTask());
     return true;
 }

@@ -38,6 +38,8 @@ protected:
     // fnRead reads and takes them. A set whose sensor's items cannot all be read counts as
     // none, like one whose reference-line items break off; fnDefaults then sets them, as it
     // does without a set.
+    // The part is the build's own (the receiver's is part 1): items kept under part 0 only
+    // would never keep the receiver's.
     bool ReadSensorItems(long lPart, long lSensorPart, ConfigSetArchiveC* poArchive,
                          const std::function<bool(ConfigSetArchiveC&)>& fnRead, const std::function<void()>& fnDefaults);
     bool StoreSensorItems(long lPart, long lSensorPart, ConfigSetArchiveC* poArchive,
