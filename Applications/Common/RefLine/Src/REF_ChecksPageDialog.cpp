@@ -62,6 +62,8 @@ bool ChecksPageDialogC::IsOnPage(const GUI::BaseCtrlC* poCtrl) const
     return GetCtrl(poCtrl->GetId()) == poCtrl;
 }
 
+// A line taken off keeps its indentation: our page does not add one when a line is put
+// back, so the tolerances stand one level in, as made, each time they return.
 void ChecksPageDialogC::TakeOff(GUI::BaseCtrlC* poCtrl)
 {
     if (IsOnPage(poCtrl))
