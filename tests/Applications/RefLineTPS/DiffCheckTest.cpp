@@ -49,10 +49,12 @@ protected:
     struct PageS
     {
         std::string strLabelA, strLabelB, strNote;
+        unsigned short unWidthA = 0, unWidthB = 0;
         const GUI::ComboLineNumberInputC* poA = nullptr;
         const GUI::ComboLineNumberInputC* poB = nullptr;
     };
-    static const GUI::ComboLineNumberInputC* Input(RefTpsDiffCheckDialogC& oPage, long lId, std::string& strLabel)
+    static const GUI::ComboLineNumberInputC* Input(RefTpsDiffCheckDialogC& oPage, long lId, std::string& strLabel,
+                                                   unsigned short& unWidth)
     {
         auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(lId));
         if (poLine == nullptr)
@@ -60,6 +62,7 @@ protected:
             return nullptr;
         }
         strLabel = poLine->GetLabel().ToUtf8();
+        unWidth = poLine->GetWidth();
         EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poLine->GetCtrlState());
         return dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl());
     }
@@ -74,8 +77,8 @@ protected:
         }
         poPage->OnDialogActivated();
         poPage->UpdateCtrls();
-        oShown.poA = Input(*poPage, RefTpsDiffCheckDialogC::LINE_SensorA, oShown.strLabelA);
-        oShown.poB = Input(*poPage, RefTpsDiffCheckDialogC::LINE_SensorB, oShown.strLabelB);
+        oShown.poA = Input(*poPage, RefTpsDiffCheckDialogC::LINE_SensorA, oShown.strLabelA, oShown.unWidthA);
+        oShown.poB = Input(*poPage, RefTpsDiffCheckDialogC::LINE_SensorB, oShown.strLabelB, oShown.unWidthB);
         if (GUI::BaseCtrlC* poNote = poPage->GetCtrl(RefTpsDiffCheckDialogC::LINE_HeightNote))
         {
             oShown.strNote = poNote->GetShownText().ToUtf8();
@@ -124,6 +127,9 @@ TEST_F(DiffCheckTest, TheTwoLinesFollowTheStakeModeAndTheOrientationToTheLine)
         ASSERT_NE(nullptr, oShown.poB) << strRow;
         EXPECT_EQ(Text(oRow.ulLabelA), oShown.strLabelA) << strRow;
         EXPECT_EQ(Text(oRow.ulLabelB), oShown.strLabelB) << strRow;
+        // An angle is shown wider than a distance.
+        EXPECT_EQ(oRow.lStakeMode == 0 ? 11 : 9, oShown.unWidthA) << strRow;
+        EXPECT_EQ(9, oShown.unWidthB) << strRow;
         EXPECT_EQ(!oRow.bValidA, oShown.poA->IsEmpty()) << strRow;
         EXPECT_DOUBLE_EQ(oRow.dValueA, oShown.poA->GetValue()) << strRow;
         EXPECT_EQ(!oRow.bValidB, oShown.poB->IsEmpty()) << strRow;

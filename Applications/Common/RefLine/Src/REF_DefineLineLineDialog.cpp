@@ -30,6 +30,8 @@ constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_LINE = 276;
 constexpr unsigned long TOK_TYPE = 277;
 constexpr unsigned long TOK_LENGTH = 278;
+// 102 of these texts is a column set of the toolkit's file chooser ("Name and time"):
+// the start chainage takes its own caption.
 constexpr unsigned long TOK_START_CHAINAGE = 430;
 constexpr unsigned long TOK_HEIGHT_MODE = 128;
 constexpr unsigned long TOK_HEIGHT_MODES[] = {344, 345, 346, 347};

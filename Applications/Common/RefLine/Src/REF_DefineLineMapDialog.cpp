@@ -32,6 +32,7 @@ namespace
 constexpr long REFLINE_TEXTS = 10010;
 // The picked line is named as the point page names it (the common text of the framework's
 // own number captions the key-in's input page).
+// Common 5181 is a key's word ("INPUT") elsewhere: the name line says what it names.
 constexpr unsigned long TOK_NAME = 281;
 constexpr unsigned long TOK_REVERSE_KEY = 319;
 constexpr unsigned long TOK_REVERSE_MENU = 318;

@@ -23,7 +23,10 @@ namespace REF
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
+// Common 5181 is a key's word ("INPUT") elsewhere: the name line says what it names.
 constexpr unsigned long TOK_NAME = 281;
+// 102 of these texts is a column set of the toolkit's file chooser ("Name and time"):
+// the start chainage takes its own caption.
 constexpr unsigned long TOK_START_CHAINAGE = 430;
 constexpr unsigned long TOK_DISTANCE = 358;
 constexpr unsigned long TOK_CHAINAGE = 90;
@@ -41,6 +44,7 @@ constexpr unsigned long TOK_BACK_CHAINAGE = 183;
 constexpr unsigned long TOK_FORWARD_CHAINAGE = 184;
 constexpr unsigned long TOK_BACK_DISTANCE = 294;
 constexpr unsigned long TOK_FORWARD_DISTANCE = 293;
+// Common 4867 is the scanning key's word ("SCAN"): going to the start has its own.
 constexpr unsigned long TOK_TO_START = 470;
 constexpr unsigned long TOK_TO_END = 5542;
 constexpr unsigned short INDENT = 28;

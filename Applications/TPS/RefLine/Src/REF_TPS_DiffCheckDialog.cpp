@@ -20,10 +20,14 @@ constexpr long TEXT_MODULE = 10010;
 constexpr long STAKE_ANGLE_DISTANCE = 0;
 constexpr long STAKE_TWO_DISTANCES = 1;
 constexpr unsigned short NOTE_WIDTH = 40;
+// An angle takes more characters than a distance.
+constexpr unsigned short ANGLE_WIDTH = 11;
+constexpr unsigned short DISTANCE_WIDTH = 9;
 
 GUI::ComboLineCtrlC* NewDeltaLine(short nInputType, unsigned long ulToken)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInputType);
+    poLine->SetWidth(nInputType == GUI::ComboLineCtrlC::IC_Angle ? ANGLE_WIDTH : DISTANCE_WIDTH);
     poLine->SetLabel(TEXT_MODULE, ulToken);
     poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     if (auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl()))
