@@ -537,6 +537,8 @@ void WalkVerticalElements(StepS& oStep, SpecialPointListC& oList)
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // A line without grades is a line keyed in without heights: it has no vertical points to
+    // stop at, and that is no fault.
     RefLineModelC& oModel = *oStep.poModel;
     auto fnConsider = [&](double dPosition, long lVtType) {
         // A horizontal special point at the same place keeps its class; of two vertical
