@@ -262,6 +262,42 @@ TEST_F(StakeStepperTest, AtTheStartOfAClosedOffsetLineTheStepsVisitTheCornersThe
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(StakeStepperTest, InASegmentTaskTheEndsOfAnOffsetLineAreTheSegmentsOwn)
+{
+    // Segment 2 of the line, from (1040, 2000) 45 degrees north-east; the offset 2 m right.
+    UseLine({{1000.0, 2000.0}, {1040.0, 2000.0}, {1080.0, 2040.0}});
+    m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_SEGMENT);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 40.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 40.0 * std::numbers::sqrt2);
+    const double dRight = std::numbers::sqrt2;
+    struct CaseS
+    {
+        const char* pszName;
+        double dFrom;
+        bool bForward;
+        long lType;
+        double dX;
+        double dY;
+    };
+    const CaseS aoCases[] = {
+        {"back to the start", 5.0, false, RefStakeoutControllerC::DPT_START, 1040.0 + dRight, 2000.0 - dRight},
+        {"on to the end", 50.0, true, RefStakeoutControllerC::DPT_END, 1080.0 + dRight, 2040.0 - dRight},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        Define(oCase.dFrom, 2.0);
+        Step(oCase.bForward);
+        EXPECT_EQ(oCase.lType, Type(RefLineModelC::MI_DESIGN_POINT_TYPE));
+        GMP::Point3DC oPoint;
+        m_poModel->GetDefinedPoint(oPoint);
+        EXPECT_NEAR(oCase.dX, oPoint.GetX(), 1e-9);
+        EXPECT_NEAR(oCase.dY, oPoint.GetY(), 1e-9);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 TEST_F(StakeStepperTest, TheLineOfAnotherJobIsLoadedAfreshThoughItsIdIsTheSame)
 {
     long lLineId = 0;

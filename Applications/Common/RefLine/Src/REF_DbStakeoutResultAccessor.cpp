@@ -75,7 +75,8 @@ void DbStakeoutResultAccessorC::SetDesignHtOffset(double dOffset) { SetDouble(DE
 void DbStakeoutResultAccessorC::SetDesignPointType(long lType, bool bVertical)
 {
     DBR::DbFieldTableC::Write(*this, bVertical ? VT_TYPE : HZ_TYPE, DBR::DbFieldTableC::MakeLong(bVertical ? VT_TYPE : HZ_TYPE, lType));
-    // Any other value is a station.
+    // Only the classes the stepper and the stake-out assign are named; any other value,
+    // a class this system never gives a design point, is stored as a station.
     StringC strText(ODM::DbApplicationC::AT_ReferenceLine, 167);
     for (const TypeTextS& oText : g_aTypeTexts)
     {

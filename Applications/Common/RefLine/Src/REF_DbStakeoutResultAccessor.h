@@ -5,7 +5,8 @@ namespace REF::ACS
 {
 // The result of a point staked to the reference line: the survey's fields and the design
 // the point was staked to, in the same table. The height difference is the stake-out's,
-// design minus measured.
+// design minus measured. It takes the survey's defaults unchanged: the stake-out's store
+// writes each design field it has itself, and no caller asks for a record of defaults.
 class DbStakeoutResultAccessorC : public DbSurveyResultAccessorC
 {
 public:

@@ -438,6 +438,9 @@ bool WalkElements(StepS& oStep, SpecialPointListC& oList, LineEndsS& oEnds)
     ElementClassE eClass = EC_STRAIGHT;
     ElementClassE ePrevious = EC_STRAIGHT;
     double dPrevEndDir = 0.0;
+    // A segment task uses the chosen segment alone: its ends are that element's.
+    const size_t nFirst = oStep.bSegmentTask ? oStep.poModel->GetSegmentIndex() : 0;
+    const size_t nLast = oStep.bSegmentTask ? nFirst : nCount - 1;
     for (size_t n = 0; n < nCount; ++n)
     {
         const GMP::SegmentC* poElement = spLine->GetHorizontalElement(n);
@@ -455,12 +458,12 @@ bool WalkElements(StepS& oStep, SpecialPointListC& oList, LineEndsS& oEnds)
             // A transition keeps the class of the element before it (a straight at the start).
             break;
         }
-        if (n == 0)
+        if (n == nFirst)
         {
             oEnds.oStart = poElement->GetFromPoint();
             oEnds.dStartDir = poElement->GetFromDir();
         }
-        if (n + 1 == nCount)
+        if (n == nLast)
         {
             oEnds.oEnd = poElement->GetToPoint();
             oEnds.dEndDir = poElement->GetToDir();
@@ -534,6 +537,8 @@ void WalkVerticalElements(StepS& oStep, SpecialPointListC& oList)
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // A line without grades is a line keyed in without heights: it has no vertical points to
+    // stop at, and that is no fault.
     RefLineModelC& oModel = *oStep.poModel;
     auto fnConsider = [&](double dPosition, long lVtType) {
         // A horizontal special point at the same place keeps its class; of two vertical
