@@ -1,7 +1,5 @@
 #include "REF_LineDrawing.h"
 
-#include "ABL/CurrentDtm.h"
-#include "ABLMap/DbDtmLayerC.h"
 #include "ABLMap/DbLineLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABL/LinePattern.h"
@@ -19,9 +17,6 @@ namespace
 {
 constexpr unsigned short LINE_WIDTH = 3;
 constexpr double EXTENSION = 100000.0;
-// The framework's display settings of a DTM layer showing chosen models.
-constexpr long DTM_FILTER_SETTING_1 = 0;
-constexpr long DTM_FILTER_SETTING_2 = 6;
 
 void DrawExtensions(ABL::GraphicsLayerC& oGraphics, const GMP::SegmentC& oSegment, unsigned long ulColour)
 {
@@ -68,15 +63,4 @@ void DrawUsedLine(ABL::GraphicsLayerC& oGraphics, const KRT::StringlineC& oUsed,
     }
 }
 
-void ShowCurrentTerrainModelOnly(ABL::DbDtmLayerC& oLayer)
-{
-    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
-    if (!oLayer.IsEnabled() || ulDtmId == 0)
-    {
-        return;
-    }
-    const unsigned long aulIds[] = {ulDtmId, 0};
-    oLayer.GetFeatureFilter()->SetIdList(aulIds);
-    oLayer.GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
-}
 } // namespace REF

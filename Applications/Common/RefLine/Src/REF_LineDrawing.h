@@ -3,7 +3,6 @@
 
 namespace ABL
 {
-class DbDtmLayerC;
 class GraphicsLayerC;
 } // namespace ABL
 
@@ -15,7 +14,4 @@ namespace REF
 // ulExtensionColour. A piece that cannot be drawn is reported and the rest drawn.
 void DrawUsedLine(ABL::GraphicsLayerC& oGraphics, const KRT::StringlineC& oUsed, bool bReverse, bool bSegment,
                   unsigned long ulExtensionColour);
-// A DTM layer of the line's maps shows the terrain model the heights come from, not every
-// model of the DTM job; without a current model, or without the DTM job, it is left as it is.
-void ShowCurrentTerrainModelOnly(ABL::DbDtmLayerC& oLayer);
 } // namespace REF

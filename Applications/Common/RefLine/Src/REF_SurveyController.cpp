@@ -37,6 +37,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "SAO_SaoModel.h"
 #include "STO_CurrentTerrainModel.h"
+#include "STO_MapViewController.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -892,7 +893,7 @@ void SurveyControllerC::AddMapLayers()
             delete poDtm;
             return;
         }
-        ShowCurrentTerrainModelOnly(*poDtm);
+        STO::MapViewControllerC::ShowCurrentDtmOnly(*poDtm);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "SAO_LineMapController.h"
 
 #include "REF_ConfigModel.h"
-#include "REF_LineDrawing.h"
+#include "STO_MapViewController.h"
 #include "REF_RefLineModel.h"
 #include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
@@ -130,7 +130,7 @@ void SaoLineMapControllerC::AddDtmLayer(ABL::MapDialogC& oMapDialog)
         delete poDtmLayer;
         return;
     }
-    REF::ShowCurrentTerrainModelOnly(*poDtmLayer);
+    STO::MapViewControllerC::ShowCurrentDtmOnly(*poDtmLayer);
 }
 
 void SaoLineMapControllerC::AddValueLine(ABL::MapDialogC& oMapDialog)

@@ -219,6 +219,18 @@ void MapViewControllerC::AddJobLayers(ABL::MapDialogC& oMap)
     oMap.SetDatabase(m_poData->poDataJob);
 }
 
+void MapViewControllerC::ShowCurrentDtmOnly(ABL::DbDtmLayerC& oLayer)
+{
+    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
+    if (!oLayer.IsEnabled() || ulDtmId == 0)
+    {
+        return;
+    }
+    const unsigned long aulIds[] = {ulDtmId, 0};
+    oLayer.GetFeatureFilter()->SetIdList(aulIds);
+    oLayer.GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
+}
+
 void MapViewControllerC::AddDtmLayer(ABL::MapDialogC& oMap, StakeoutModelC& oModel)
 {
     if (IsDtmUsed())
@@ -227,12 +239,9 @@ void MapViewControllerC::AddDtmLayer(ABL::MapDialogC& oMap, StakeoutModelC& oMod
         ABL::DbDtmLayerC* poDtmLayer =
             poDtmJob == nullptr ? nullptr
                                 : AddChecked(oMap, new ABL::DbDtmLayerC(LID_Dtm, poDtmJob), "poMapDialog->AddLayer(poDtmLayer)");
-        // The terrain model the heights come from, not every model of the DTM job.
-        if (const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId(); poDtmLayer != nullptr && ulDtmId != 0)
+        if (poDtmLayer != nullptr)
         {
-            const unsigned long aulIds[] = {ulDtmId, 0};
-            poDtmLayer->GetFeatureFilter()->SetIdList(aulIds);
-            poDtmLayer->GetFeatureFilter()->SetSettings(DTM_FILTER_SETTING_1, DTM_FILTER_SETTING_2);
+            ShowCurrentDtmOnly(*poDtmLayer);
         }
     }
     if (oModel.GetConfigModel()->GetDtmUse() == DTM_Only)

@@ -8,6 +8,7 @@
 
 namespace ABL
 {
+class DbDtmLayerC;
 class MapDialogC;
 } // namespace ABL
 namespace ODM
@@ -36,6 +37,9 @@ public:
     static constexpr long LID_Track = 5;
     static constexpr long LID_Cad = 6;
     static constexpr long LID_Dtm = 7;
+    // A DTM layer shows the terrain model the heights come from, not every model of the DTM
+    // job; without a current model, or on a layer not shown, it is left as it is.
+    static void ShowCurrentDtmOnly(ABL::DbDtmLayerC& oLayer);
     static constexpr long LID_MeasPoints = 10;
     static constexpr long LID_MeasLines = 11;
     static constexpr long LID_MeasAreas = 12;
