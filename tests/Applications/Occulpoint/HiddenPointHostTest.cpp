@@ -137,12 +137,12 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     EXPECT_EQ("6", Focus(After(vFirst, "start 10160 (result 1)"))) << "on the rod length";
     const Tree& oSurvey = After(vFirst, "F1", 1);
     EXPECT_EQ("Hidden point: reflector 1", Title(oSurvey));
-    EXPECT_EQ("ALL DIST REC HELP CONF LASER QUIT", Keys(oSurvey));
+    EXPECT_EQ("ALL DIST REC HELP CONF INDIV QUIT", Keys(oSurvey)) << "the running ids, INDIV the surveyor's own";
     EXPECT_EQ("Aim at reflector 1 and measure.", oSurvey.get<std::string>("screen.info", ""));
     EXPECT_EQ("STOP REC HELP", Keys(After(vFirst, "F1", 2))) << "while the distance runs";
     const Tree& oSecond = After(vFirst, "WAIT 1200", 1);
     EXPECT_EQ("Hidden point: reflector 2", Title(oSecond));
-    EXPECT_EQ("ALL DIST REC HELP LASER QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
+    EXPECT_EQ("ALL DIST REC HELP INDIV QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
     const Tree& oResult = After(vFirst, "WAIT 1200", 2);
     EXPECT_EQ("Hidden point result", Title(oResult));
     EXPECT_EQ("STORE NEXT INDIV QUIT", Keys(oResult)) << "the running ids, INDIV the surveyor's own";
@@ -403,7 +403,9 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F1", 4))) << "F1 stores nothing";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F5")));
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC")));
-    EXPECT_TRUE(After(vScreens, "SHIFT F5").get<bool>("screen.instrument.laser")) << "the laser on";
+    const Tree& oOwnIds = After(vScreens, "SHIFT F5");
+    EXPECT_EQ("ALL DIST REC HELP RUN QUIT", Keys(oOwnIds)) << "the surveyor's own ids, RUN the running ones";
+    EXPECT_FALSE(oOwnIds.get<bool>("screen.instrument.laser", false)) << "the key is no laser switch";
     EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames()) << "reflector 2's point went with the back key";
 }
 

@@ -44,8 +44,6 @@ constexpr unsigned long TOK_Dist = 5729;
 constexpr unsigned long TOK_Rec = 5730;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Finish = 5590;
-constexpr unsigned long TOK_LaserOff = 5733;
-constexpr unsigned long TOK_LaserOn = 5732;
 constexpr unsigned long CAP_DistanceKeys = 2;
 // The kinds of quick code: two that measure, two that run a set-up command with the code.
 constexpr long QC_Measure = 2;
@@ -229,7 +227,7 @@ void HptSurveyControllerC::SetMeasFunctionKeys(int nState)
         }
         else
         {
-            SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
+            SetIdModeKey();
         }
         SetKey(GUI::FKEY_SHIFT_F6, 0, K_QUIT_TOK);
         if (GetActiveDialogId() == DLG_DistAvg)
@@ -353,13 +351,26 @@ void HptSurveyControllerC::OnShiftF2Pressed()
     }
 }
 
+// The key switches the reflectors' point ids between the running ones and the surveyor's own,
+// as on the result page; its captions are the id mode's, not the reflector's 5733 and 5732,
+// which are the laser pointer's words here and would name a switch the key does not make.
+void HptSurveyControllerC::SetIdModeKey()
+{
+    SetFunctionKey(GUI::FKEY_SHIFT_F5,
+                   {ABL::IdGeneratorC::IdModeKeyCaption(GetIdGenerator()->GetIdMode()), 0xFFFF, true, this});
+}
+
 void HptSurveyControllerC::OnShiftF5Pressed()
 {
-    if (GetState() == MS_Idle && !m_bMapPage)
+    if (GetState() != MS_Idle || m_bMapPage || !GetIdGenerator()->SwitchIdMode())
     {
-        TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
-        SetMeasFunctionKeys(GetState());
+        return;
     }
+    if (HptSurveyPageDialogC* poPage = GetSurveyDialog()->GetSurveyPage())
+    {
+        poPage->UpdateCtrls();
+    }
+    SetMeasFunctionKeys(GetState());
 }
 
 void HptSurveyControllerC::OnShiftF6Pressed()
@@ -425,7 +436,8 @@ bool HptSurveyControllerC::CheckDeviation()
         return true;
     }
     const int n = oCheck.nResult - 1;
-    // Each text of its own: the formatting keeps one buffer.
+    // Each text of its own: the formatting keeps one buffer. The comma's space is the format's,
+    // since the second texts begin with their word.
     const StringC strTolerance = THPModelC::FormatDistance(oConfig.m_dMeasToler);
     const StringC strDeviation = THPModelC::FormatDistance(oCheck.adDeviation[n]);
     GUI::MessageDialogC oBox(1);

@@ -54,6 +54,7 @@ private:
     // cleared: the reflectors are measured to their centres.
     void SetAsideReflectorHeight();
     HptSurveyDialogC* GetSurveyDialog() const;
+    void SetIdModeKey();
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled = true);
     void ShowReflector(unsigned short nRefl);
     // Answers whether the sequence goes on: a deviation the surveyor accepted or none.
