@@ -160,6 +160,7 @@ void HptResultControllerC::SetResultPageKeys()
     {
         SetKey(GUI::FKEY_SHIFT_F2, 0, nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
     }
+    // The id mode's own captions: the common 5733 and 5732 are the laser pointer's words here.
     SetFunctionKey(GUI::FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(GetIdGenerator()->GetIdMode()), 0xFFFF, true, this});
 }
 
@@ -350,7 +351,9 @@ void HptResultControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
         Close(m_bLeaveAfterStore ? static_cast<long>(GUI::EC_KEY_CONT) : EXIT_Next);
         return;
     }
-    // Back on the result as it was: the hidden point is not computed again.
+    // A view opened before the store (SHIFT F2) comes back to the result as it was, the hidden
+    // point not computed again: ending the result here would end the survey with the hidden
+    // point not stored.
     GUI::TabbedControllerC::OnControllerActivated();
     SetResultPageKeys();
 }
