@@ -161,7 +161,8 @@ void THPApplicationC::OnBack(long lCtrlId)
             Quit();
             return;
         }
-        // A point the job would not delete keeps the surveyor where he was, its error told.
+        // A point the job would not delete keeps the surveyor where he was, its error told: the
+        // controller that closed opens again on the same reflector, or the screen would be empty.
         if (poModel->DelReflectorPoint(nRefl - 2))
         {
             poModel->SetActRefl(nRefl - 1);
