@@ -177,16 +177,16 @@ TEST_F(SurveyControllerTest, TheKeysFollowTheMeasuringState)
         }
         return strKeys;
     };
-    EXPECT_EQ("ALL DIST REC STOP SENSOR - - CONF PREV NEXT LASER QUIT ", Keys());
+    EXPECT_EQ("ALL DIST REC STOP SENSOR - - CONF PREV NEXT INDIV QUIT ", Keys());
     SetEdmMode(TPI::MeasDataC::EM_Tracking);
     F(0);
     EXPECT_EQ(2, Survey()->GetState());
-    EXPECT_EQ("STOP - REC - - - - - PREV NEXT LASER - ", Keys());
+    EXPECT_EQ("STOP - REC - - - - - PREV NEXT INDIV - ", Keys());
     F(0);
     SetEdmMode(TPI::MeasDataC::EM_Averaging);
     F(0);
     EXPECT_EQ(3, Survey()->GetState());
-    EXPECT_EQ("STOP CLEAR - STOP - - - - PREV NEXT LASER - ", Keys());
+    EXPECT_EQ("STOP CLEAR - STOP - - - - PREV NEXT INDIV - ", Keys());
     EXPECT_EQ(SXS::SurveyControllerC::DLG_DistAvg, Survey()->GetActiveDialogId());
     F(0);
     EXPECT_EQ(1, Survey()->GetState());
@@ -213,6 +213,12 @@ TEST_F(SurveyControllerTest, TheKeysFollowTheMeasuringState)
         Survey()->SetMeasFunctionKeys(1);
         EXPECT_EQ(oMode.pszKey, Key(GUI::FKEY_SHIFT_F2));
     }
+    // SHIFT F5 switches the point ids to the surveyor's own and back, the laser untouched.
+    F(GUI::FKEY_SHIFT_F5);
+    EXPECT_EQ("RUN", Key(GUI::FKEY_SHIFT_F5));
+    EXPECT_FALSE(TPI::OrlaCoreFacade::IsLaserPointerOn());
+    F(GUI::FKEY_SHIFT_F5);
+    EXPECT_EQ("INDIV", Key(GUI::FKEY_SHIFT_F5));
 }
 
 TEST_F(SurveyControllerTest, EachActivationRecordsTheApplicationAndLeavingEndsTheWalk)

@@ -112,8 +112,8 @@ TEST_F(SurveyHostTest, TheDemoWalkStoresACrossSectionAndTurnsIntoTheNext)
     EXPECT_EQ((std::vector<std::string>{"1=1", "321=0.000", "2=ROAD", "3=1/3", "5=EP", "6=asphalt", "47="}),
               Lines(oSurvey));
     const Tree& oStarted = After(vecScreens, "F4", 1);
-    EXPECT_EQ("ALL DIST REC STOP SENSOR CONF PREV NEXT LASER QUIT", Keys(oStarted));
-    EXPECT_EQ("STOP REC PREV NEXT LASER", Keys(After(vecScreens, "F1", 2))) << "while the distance runs";
+    EXPECT_EQ("ALL DIST REC STOP SENSOR CONF PREV NEXT INDIV QUIT", Keys(oStarted));
+    EXPECT_EQ("STOP REC PREV NEXT INDIV", Keys(After(vecScreens, "F1", 2))) << "while the distance runs";
 
     const Tree& oSecond = After(vecScreens, "WAIT 1500", 1);
     EXPECT_EQ((std::vector<std::string>{"1=2", "321=1.800", "2=ROAD", "3=2/3", "4=TOP", "26=", "47="}),

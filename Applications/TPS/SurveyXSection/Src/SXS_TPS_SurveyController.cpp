@@ -31,8 +31,6 @@ constexpr unsigned long TOK_MeasSys = 4888;
 constexpr unsigned long TOK_AvgMean = 5738;
 constexpr unsigned long TOK_AvgConfirm = 5407;
 constexpr unsigned long TOK_AvgOff = 6083;
-constexpr unsigned long TOK_LaserOff = 5733;
-constexpr unsigned long TOK_LaserOn = 5732;
 constexpr unsigned long TOK_Quit = 5460;
 constexpr unsigned long TOK_MeasStop = 5734;
 constexpr unsigned long TOK_Finish = 5590;
@@ -228,7 +226,14 @@ bool TpsSurveyControllerC::ForwardMeasKey(unsigned short unKey)
     {
         return false;
     }
-    return TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
+    // The measurement's SHIFT F5 switches the point ids between the running ones and the
+    // surveyor's own; the page shows the id the next point gets.
+    if (!GetIdGenerator()->SwitchIdMode())
+    {
+        return false;
+    }
+    UpdateSurveyPage();
+    return true;
 }
 
 void TpsSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled)
@@ -269,7 +274,10 @@ void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         SetKey(GUI::FKEY_F5, 0, TOK_MeasSys);
         const short nMode = GetPointStore()->GetAveragingMode();
         SetKey(GUI::FKEY_SHIFT_F2, 0, nMode == 0 ? TOK_AvgMean : nMode == 1 ? TOK_AvgConfirm : TOK_AvgOff);
-        SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
+        // The id mode's own captions: the common 5733 and 5732 are the laser pointer's words here
+        // and would name a switch the key does not make.
+        SetFunctionKey(GUI::FKEY_SHIFT_F5,
+                       {ABL::IdGeneratorC::IdModeKeyCaption(GetIdGenerator()->GetIdMode()), 0xFFFF, true, this});
         SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_Quit);
         CloseOtherDialog(DLG_Survey);
         break;
