@@ -19,6 +19,8 @@ namespace SXS
 {
 namespace
 {
+// The template list's NEW: the common 5107 is the road's "2nd line" in our texts and would
+// name another thing on this key.
 constexpr unsigned long TOK_Append = 5538;
 constexpr unsigned long TOK_Edit = 5539;
 constexpr unsigned long TOK_Delete = 5648;
