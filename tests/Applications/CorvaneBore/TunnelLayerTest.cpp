@@ -17,6 +17,8 @@
 #include "LandXmlToJbX/JobWriterC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
@@ -369,6 +371,24 @@ TEST_F(TunnelJobTest, TheLoaderMakesTunnelLayersWithTheirSuperelevationInChainag
     EXPECT_EQ(40.0, spLayer->GetSuperelevation(1)->GetChainage());
     EXPECT_EQ(nullptr, spLayer->GetSuperelevation(2));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(TunnelJobTest, AJobErrorWhileTheTunnelPartLoadsIsLoggedAndPassedOn)
+{
+    ASSERT_TRUE(WriteAndLoad(true, {{20.0, 0.1, 0.0, 0.0}}));
+    CVN::TunnelLoaderC oLoader;
+    KRT::LayerCollectionT oLayers;
+    ODM::DbFaultC::Clear();
+    ASSERT_TRUE(oLoader.LoadLayers(m_poJob.get(), m_poJob->GetJobPath(), oLayers, false));
+    // The last commit of a load is the one of the tunnel's own part.
+    const unsigned nCommits = ODM::DbFaultC::GetPassCount("Commit");
+    ASSERT_LT(0u, nCommits);
+    ODM::DbFaultC::FailAt("Commit", nCommits);
+    UTL::ClearAssertionReports();
+    KRT::LayerCollectionT oAgain;
+    EXPECT_THROW(oLoader.LoadLayers(m_poJob.get(), m_poJob->GetJobPath(), oAgain, false), ODM::DbErrorC);
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(1u, UTL::GetAssertionCount());
 }
 
 TEST_F(TunnelJobTest, RotatedProfilesTurnAboutTheInterpolatedPoint)

@@ -449,6 +449,35 @@ TEST_F(TunnelSetoutMethodTest, OnALevelCentrelineAPerpendicularProfileNeedsNoCon
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// A point above an inclined centreline in the plane square to it lies back along the line
+// on a rising grade and ahead on a falling one, and higher than its offset in that plane.
+TEST_F(TunnelSetoutMethodTest, OnAGradeAPerpendicularProfileMovesThePointAlongTheLineAndRaisesIt)
+{
+    for (const double dGrade : {0.1, -0.1})
+    {
+        SCOPED_TRACE(dGrade);
+        GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer(new CVN::TunnelLayerC());
+        GMP::RefCountPtrC<CV::RoadStringlineC> spCentre(new CV::RoadStringlineC());
+        spCentre->SetUniqueId(CENTRE_ID);
+        ASSERT_TRUE(spCentre->AddHorizontalElement(Line(0.0, 0.0, 1000.0, 0.0)));
+        ASSERT_TRUE(spCentre->AddVerticalElement(Line(0.0, CENTRE_HEIGHT, 1000.0, CENTRE_HEIGHT + 1000.0 * dGrade)));
+        ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spCentre.Get())));
+        spLayer->SetCentrelineId(CENTRE_ID);
+        spLayer->SetCentreline(CV::ElementIdentityC(CENTRE_ID, CV::ElementIdentityC::SD_RoadJob));
+        Task()->GetData()->m_oLayerCollection.Clear();
+        Task()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spLayer.Get()));
+        ASSERT_TRUE(Task()->SetSelectedLayer(0));
+        CVN::TunnelSetoutMethodI* poMethod = Start(52, 50.0);
+        const double dAngle = std::atan(dGrade);
+        KRT::ValueC oResult;
+        ASSERT_TRUE(poMethod->ComputeChainageShift(KRT::ChainageC(50.0), KRT::ValueC(4.0), oResult));
+        EXPECT_NEAR(-4.0 * std::sin(dAngle), oResult.GetDbl(), 1e-9);
+        ASSERT_TRUE(poMethod->ConvertHgtDiffPerpToHgtDiffVertical(KRT::ChainageC(50.0), KRT::ValueC(4.0), oResult));
+        EXPECT_NEAR(4.0 / std::cos(dAngle), oResult.GetDbl(), 1e-9);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(TunnelSetoutMethodTest, WithoutADesignPositionOrLayerNothingIsStaked)
 {
     CVN::TunnelSetoutMethodI* poMethod = Start(52, -10.0);

@@ -1,11 +1,14 @@
 // The tunnel task: its fields in the task record by method, the reset modes, save and
 // restore, the task defaults set, and the header's tunnel fields.
 #include "CVN_HeaderAccessor.h"
+#include "CVN_Layer.h"
 #include "CVN_TaskAccessor.h"
 #include "CVN_TunnelObjectWizardModel.h"
 #include "TunnelMethods.h"
 
 #include "CV_DbRoadTaskAccessor.h"
+#include "CV_Layer.h"
+#include "CV_RoadStringline.h"
 #include "CV_ModelManager.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
@@ -157,6 +160,40 @@ TEST_F(TunnelTaskModelTest, EachMethodWritesTheShiftAndItsOwnFieldsAndReadsThemB
     ASSERT_TRUE(oAccessor.GetField("_TaskTypeTunnel", oValue));
     EXPECT_EQ(1, oValue.GetShort()) << "no layer of more than one line";
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(TunnelTaskModelTest, TheTaskTypeCountsTheLinesOfATunnelLayerOnly)
+{
+    ASSERT_TRUE(TunnelMethods::Activate(52));
+    const struct
+    {
+        bool bTunnel;
+        unsigned nLines;
+        short nType;
+        unsigned nAssertions;
+    } aCases[] = {{true, 2, 0, 0}, {true, 1, 1, 0}, {false, 2, 1, 1}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.bTunnel) + " " + std::to_string(oCase.nLines));
+        GMP::RefCountPtrC<KRT::LayerC> spLayer(oCase.bTunnel ? new CVN::TunnelLayerC() : new CV::RoadLayerC());
+        for (unsigned n = 0; n < oCase.nLines; ++n)
+        {
+            GMP::RefCountPtrC<CV::RoadStringlineC> spLine(new CV::RoadStringlineC());
+            spLine->SetUniqueId(n + 1);
+            ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spLine.Get())));
+        }
+        TW oModel;
+        oModel.GetData()->m_oLayerCollection.AddItem(spLayer);
+        ASSERT_TRUE(oModel.SetSelectedLayer(0));
+        UTL::ClearAssertionReports();
+        CVN::TaskAccessorC oAccessor;
+        Bind(oAccessor);
+        oModel.StoreTaskExtra(&oAccessor);
+        ODM::DbVariantC oValue;
+        ASSERT_TRUE(oAccessor.GetField("_TaskTypeTunnel", oValue));
+        EXPECT_EQ(oCase.nType, oValue.GetShort());
+        EXPECT_EQ(oCase.nAssertions, UTL::GetAssertionCount());
+    }
 }
 
 TEST_F(TunnelTaskModelTest, ARoadAccessorIsRefusedWhole)

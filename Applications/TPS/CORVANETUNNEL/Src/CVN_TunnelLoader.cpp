@@ -32,6 +32,8 @@ bool TunnelLoaderC::LoadLayer(GMP::RefCountPtrC<KRT::LayerC>& spLayer, ODM::DbDa
     }
     catch (const ODM::DbErrorC&)
     {
+        // The caller decides what the job's error means to the surveyor; the log names where.
+        UTL_ASSERT_TEXT("false");
         throw;
     }
     return bResult;

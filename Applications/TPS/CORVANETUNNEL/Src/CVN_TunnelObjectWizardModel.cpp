@@ -1,5 +1,6 @@
 #include "CVN_TunnelObjectWizardModel.h"
 
+#include "CVN_Layer.h"
 #include "CVN_TaskAccessor.h"
 #include "CVN_TunnelConfig.h"
 #include "CV_ConfigContainer.h"
@@ -96,7 +97,13 @@ void TunnelObjectWizardModelC::StoreTaskExtra(CV::DbRoadTaskAccessorC* poAccesso
     {
         GetSelectedLayer(spLayer);
     }
-    poTask->SetTaskTypeTunnel(spLayer.Get() != nullptr && spLayer->GetStringlineCount() > 1 ? 0 : 1);
+    // Only a tunnel layer holds profiles: any other counts as one of a single line.
+    const auto* poLayer = dynamic_cast<const TunnelLayerC*>(spLayer.Get());
+    if (spLayer.Get() != nullptr && poLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+    }
+    poTask->SetTaskTypeTunnel(poLayer != nullptr && poLayer->GetStringlineCount() > 1 ? 0 : 1);
     const TunnelTaskDataS& oData = m_poRecords->oCurrent;
     poTask->SetApplyShiftTun(oData.bApplyShift);
     poTask->SetShiftTunMethod(static_cast<short>(oData.lShiftMethod));
