@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,5 +126,34 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
               HostJobFile::Query(MeasJob(), "SELECT f.value FROM records r JOIN fields f ON f.record_id = r.id WHERE "
                                             "r.table_name = 'CVHeader' AND f.key = '_ShiftTunnelTask' ORDER BY r.id"))
         << "the stake-out's task shifted by the tunnel page, the check's not";
+}
+
+// The point to stake given by a job point: its offsets are the point's easting and northing,
+// and the point stays chosen when the page is shown again; before one is chosen the offsets
+// typed stay.
+TEST_F(HostTunnelMeasureTest, AJobPointStaysTheDefinitionWhenThePageIsShownAgain)
+{
+    const std::filesystem::path oPoints = m_oFolder / "offsets.txt";
+    std::ofstream(oPoints) << "P1,2.5,-1.2,0\n";
+    ASSERT_EQ(0, System(HostRun::HOST + " --import-points " + oPoints.string() + " --job Offsets --data " + Data()))
+        << Errors();
+    const std::string strKeys = WriteKeys("TEXT Offsets\nF1\nSELECT 52\nF1\nF1\n"
+                                          "STATION T60 3056.3816 6020.5212 400.6 0\nDOWN\nTEXT 60\nRIGHT\n"
+                                          "DOWN\nDOWN\nTEXT 1.0\nDOWN\nTEXT 0.5\nUP\nUP\nSELECT 4\nDUMP\n"
+                                          "DOWN\nTEXT P1\nRIGHT\nLEFT\nDUMP\nESC\nESC\nESC\nESC\nESC\n");
+    ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() +
+                        " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10055 --screen json --keys " + strKeys))
+        << Errors();
+    const std::vector<Tree> vWalk = HostJson::ReadLines(m_oFolder / "out");
+    HostJson::ExpectQuietWalk(vWalk);
+    const Tree& oFromJob = HostJson::After(vWalk, "DUMP", 1);
+    EXPECT_EQ("", HostJson::LineOf(oFromJob, 16).get<std::string>("value"));
+    EXPECT_EQ("1.000", HostJson::LineOf(oFromJob, 5).get<std::string>("value")) << "no point chosen yet";
+    EXPECT_EQ("0.500", HostJson::LineOf(oFromJob, 6).get<std::string>("value"));
+    const Tree& oAgain = HostJson::After(vWalk, "DUMP", 2);
+    EXPECT_EQ("Offsets", HostJson::ActiveTab(oAgain));
+    EXPECT_EQ("P1", HostJson::LineOf(oAgain, 16).get<std::string>("value"));
+    EXPECT_EQ("2.500", HostJson::LineOf(oAgain, 5).get<std::string>("value"));
+    EXPECT_EQ("-1.200", HostJson::LineOf(oAgain, 6).get<std::string>("value"));
 }
 } // namespace

@@ -281,6 +281,12 @@ void TunnelOffsetsMeasDialogC::RebuildInputLines()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // The lines are made anew at each showing of the page: the point chosen stays chosen.
+    ODM::DbObjectC oChosen;
+    if (const auto* poChooser = dynamic_cast<const ABL::DataManagementPointCtrlC*>(GetCtrl(LINE_JobPoint)))
+    {
+        oChosen = poChooser->GetSelectedPoint();
+    }
     for (const long lLineId : INPUT_LINES)
     {
         if (GUI::BaseCtrlC* poLine = GetCtrl(lLineId))
@@ -301,7 +307,7 @@ void TunnelOffsetsMeasDialogC::RebuildInputLines()
     }
     if (lDefinition == OT_FromJob)
     {
-        TakeOffsetsFromPoint();
+        ChooseAgain(oChosen);
     }
     const short nGuidance = ReadShortItem(
         *poConfig, TunnelConfigModelC::MI_nJumboGuidanceType,
@@ -445,6 +451,25 @@ void TunnelOffsetsMeasDialogC::OnCommand(long lEventId, long lArgument)
     CV::OffsetsMeasDialogC::OnCommand(lEventId, lArgument);
 }
 
+void TunnelOffsetsMeasDialogC::ChooseAgain(const ODM::DbObjectC& oPoint)
+{
+    auto* poChooser = dynamic_cast<ABL::DataManagementPointCtrlC*>(GetCtrl(LINE_JobPoint));
+    if (poChooser == nullptr || oPoint.IsNull())
+    {
+        return;
+    }
+    try
+    {
+        // Chosen again, the point hands its offsets over as when the surveyor chose it; one
+        // gone from the job leaves them as they are.
+        poChooser->SelectedPointRef(oPoint);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+    }
+}
+
 void TunnelOffsetsMeasDialogC::TakeOffsetsFromPoint()
 {
     StakeModelC* poModel = GetStakeModel();
@@ -455,19 +480,23 @@ void TunnelOffsetsMeasDialogC::TakeOffsetsFromPoint()
         return;
     }
     ODM::DbPointS oStored;
+    bool bLoaded = false;
     try
     {
         ABL::DbTransactionGuardC oTransaction(1, 0);
         const ODM::DbObjectC& oPoint = poLine->GetSelectedPoint();
-        if (!oPoint.IsNull() && poLine->GetJob() != nullptr)
-        {
-            poLine->GetJob()->LoadPoint(oPoint, oStored);
-        }
+        bLoaded = !oPoint.IsNull() && poLine->GetJob() != nullptr && poLine->GetJob()->LoadPoint(oPoint, oStored);
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)
     {
         ABL::ShowDbErrorMessage(oError);
+        return;
+    }
+    // Without a point there is nothing to take: the offsets stay as the surveyor left them,
+    // not moved to the centreline.
+    if (!bLoaded)
+    {
         return;
     }
     const auto Offset = [](double dCoordinate) { return std::fabs(dCoordinate) > MAX_JOB_OFFSET ? 0.0 : dCoordinate; };

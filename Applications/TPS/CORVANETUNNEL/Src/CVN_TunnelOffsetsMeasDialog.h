@@ -1,5 +1,6 @@
 #pragma once
 #include "CV_OffsetsMeasDialog.h"
+#include "ODM/DbObjectC.h"
 
 namespace GUI
 {
@@ -70,6 +71,8 @@ private:
     StakeModelC* GetStakeModel() const;
     void Recompute();
     void AddLine(long lLineId);
+    // The point chosen before, chosen on the new line 16, which takes its offsets.
+    void ChooseAgain(const ODM::DbObjectC& oPoint);
 
     GUI::ControllerC* m_poController;
 };
