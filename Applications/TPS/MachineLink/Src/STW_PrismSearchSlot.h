@@ -23,6 +23,8 @@ public:
     void Start(GUI::ControllerC* poSearch);
     // The closed search removed; true when a waiting search took its place.
     bool OnClosed();
+    // Whether a search waits for the closing one to go.
+    bool IsHolding() const { return m_poPending != nullptr; }
     // The search registered, as that kind of search; null for none or another kind.
     template <class SearchT>
     SearchT* Get() const
