@@ -31,6 +31,33 @@ TEST_F(MachineSystemTest, TheApplicationAnnouncesItselfOnceTheMachineSystemSpoke
     EXPECT_EQ(Appl()->GetDataSource(), 1) << "the GNSS side registered by its peer byte";
 }
 
+// The start hands the instrument the machine system's reflector once, however often the
+// application starts, with target lock and the configured reflector height of its kind.
+TEST_F(MachineSystemTest, TheStartSetsTheMachineSystemsReflectorOnce)
+{
+    for (int nStart = 0; nStart < 2; ++nStart)
+    {
+        TPI::MeasConfigC oConfig;
+        ASSERT_TRUE(oConfig.Get());
+        const auto& vReflectors = oConfig.GetReflectors();
+        const auto nMachine = std::count_if(vReflectors.begin(), vReflectors.end(),
+                                            [](const TPI::MeasConfigC::ReflectorS& o) { return o.nType == 12; });
+        EXPECT_EQ(nMachine, 1) << nStart;
+        const auto itMachine = std::find_if(vReflectors.begin(), vReflectors.end(),
+                                            [](const TPI::MeasConfigC::ReflectorS& o) { return o.nType == 12; });
+        ASSERT_NE(itMachine, vReflectors.end());
+        EXPECT_NEAR(itMachine->dAddConst, 0.0231, 1e-7);
+        EXPECT_EQ(itMachine->strName, StringC(0, 7655));
+        EXPECT_EQ(oConfig.GetATRMode(), TPI::MeasConfigC::AM_Lock);
+        EXPECT_EQ(oConfig.GetReflectorHeight(), static_cast<float>(Appl()->GetTpsConfigModel()->GetReflectorHeight()));
+        EXPECT_EQ(oConfig.GetReflectorHeightKind(), 3);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // Each command in the states it accepts and in one it refuses.
 TEST_F(MachineSystemTest, CommandsAnswerByTheApplicationState)
 {
