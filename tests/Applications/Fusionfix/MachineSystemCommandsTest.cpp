@@ -191,6 +191,17 @@ TEST_F(MachineSystemTest, ValuesOutsideTheirRangesAreRefused)
 
 TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFailed)
 {
+    // The reflector height reaches the instrument with the kind of the machine system's,
+    // whatever kind the instrument held meanwhile.
+    TPI::MeasConfigC oHeld;
+    ASSERT_TRUE(oHeld.Get());
+    oHeld.SetReflectorHeightKind(0);
+    ASSERT_TRUE(oHeld.Activate());
+    EXPECT_EQ(Answer("TPS_C_SetReflectorHeight", {"1.5"}), "TPS_A_Ok");
+    TPI::MeasConfigC oHeight;
+    ASSERT_TRUE(oHeight.Get());
+    EXPECT_EQ(oHeight.GetReflectorHeight(), 1.5F);
+    EXPECT_EQ(oHeight.GetReflectorHeightKind(), 3);
     // The protocol's strategies 1 and 2 are the instrument's 2 and 1.
     EXPECT_EQ(Answer("TPS_C_SetSearchStrategy", {"1"}), "TPS_A_Ok");
     TPI::PrismSearchConfigC oSearch;

@@ -29,8 +29,6 @@ constexpr int nAUTOMATION_Searching = 6;
 constexpr int nREFLECTOR_TYPE_MachineSystem = 12;
 constexpr double dREFLECTOR_CONSTANT_MachineSystem = 0.0231;
 constexpr unsigned long ulTOK_MachineSystemReflector = 7655;
-// The kind the instrument is told the machine system's reflector height is of.
-constexpr int nREFLECTOR_HEIGHT_KIND = 3;
 // Messages of this kind stay on the controller.
 constexpr long lKIND_NotForwarded = 4;
 } // namespace
@@ -112,7 +110,7 @@ void TpsFusionfixApplC::OnApplicationStarted()
         if (const TpsConfigModelC* poModel = GetTpsConfigModel())
         {
             oMeasConfig.SetReflectorHeight(static_cast<float>(poModel->GetReflectorHeight()));
-            oMeasConfig.SetReflectorHeightKind(nREFLECTOR_HEIGHT_KIND);
+            oMeasConfig.SetReflectorHeightKind(REFLECTOR_HEIGHT_KIND);
         }
         oMeasConfig.SetSwitch(0, true);
         oMeasConfig.SetSwitch(1, true);

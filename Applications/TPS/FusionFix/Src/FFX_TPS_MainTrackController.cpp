@@ -136,6 +136,8 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
 
 void MainTrackControllerC::RemoveStationPointFromJob()
 {
+    // Without a measurement job or a set-up there is no station point to delete: a start
+    // like any other, so neither is asserted.
     ABL::JobHelperC oJob;
     if (!oJob.Open(ABL::JobHelperC::JUT_MeasJob) || oJob.GetDatabase() == nullptr)
     {
