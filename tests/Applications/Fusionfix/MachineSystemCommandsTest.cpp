@@ -243,6 +243,29 @@ TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFai
     EXPECT_EQ(Answer("TPS_C_GetReflectorList"), "TPS_E_CmdFailed");
 }
 
+// What the machine system sets while the prism is tracked stays the instrument's when
+// tracking ends, as on a search for a lost prism; only the tracking modes are given back.
+TEST_F(MachineSystemTest, SettingsMadeWhileTrackingOutlastIt)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    Track();
+    ASSERT_EQ(Answer("TPS_C_SetReflectorHeight", {"1.25"}), "TPS_A_Ok");
+    ASSERT_EQ(Answer("TPS_C_SetReflector", {"Vorta Mini Prism"}), "TPS_A_Ok");
+    ASSERT_EQ(Answer("TPS_C_SetLowVisMode", {"1"}), "TPS_A_Ok");
+    ASSERT_EQ(Answer("TPS_C_StopTracking"), "TPS_A_Ok");
+    GUI::AppManagerC::Instance().AdvanceClock(500);
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ(oAfter.GetReflectorHeight(), 1.25F);
+    EXPECT_EQ(oAfter.GetReflectorHeightKind(), 3);
+    EXPECT_EQ(oAfter.GetReflector().strName, StringC(L"Vorta Mini Prism"));
+    EXPECT_EQ(oAfter.GetLowVisMode(), 1);
+    EXPECT_EQ(oAfter.GetEDMMode(), oBefore.GetEDMMode()) << "the tracking mode given back";
+    EXPECT_EQ(oAfter.GetEDMKind(), oBefore.GetEDMKind());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // The telescope turned onto a point (the reflector height above it) or to angles: the
 // acknowledgement at once, the end of the turn announced once it is there.
 TEST_F(MachineSystemTest, PositioningsEndWithPositDone)

@@ -130,7 +130,7 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         SetAutoTrackingTimer(false);
     }
-    m_oLockstepConfig.Restore(GetMainTrackModel(), false);
+    RestoreConfig();
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }
 
@@ -232,7 +232,7 @@ void MainTrackControllerC::OnSurveyStateChanged(long lState)
         ComInterfaceC::Instance()->SendTrackingStarted();
         return;
     }
-    m_oLockstepConfig.Restore(GetMainTrackModel(), false);
+    RestoreConfig();
     TPI::Sensor()->OnTrackingEnded();
     RedrawTrackDialog();
     if (poAppl != nullptr)
@@ -241,6 +241,14 @@ void MainTrackControllerC::OnSurveyStateChanged(long lState)
     }
     ComInterfaceC::Instance()->SendTrackingStopped();
     SetRangeEvents(false);
+}
+
+void MainTrackControllerC::RestoreConfig()
+{
+    // The machine system may set the reflector, its height and the low-visibility mode
+    // while the prism is tracked, and tracking stops on every search for a lost prism:
+    // the modes of tracking go back, what the machine system set stays.
+    m_oLockstepConfig.Restore(GetMainTrackModel(), true, true);
 }
 
 void MainTrackControllerC::OnApplEvent(long lId, long lValue)
