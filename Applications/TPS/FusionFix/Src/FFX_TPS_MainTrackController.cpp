@@ -352,14 +352,7 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    // A search asked for while this one was closing runs next and aims the telescope itself;
-    // the turn back was the failed search's. Given up before that search starts, since one
-    // that fails at its start asks for its own.
-    if (m_oSearchSlot.IsHolding())
-    {
-        m_bReturnAfterSearch = false;
-    }
-    if (m_oSearchSlot.OnClosed())
+    if (m_oSearchSlot.OnClosed(m_bReturnAfterSearch))
     {
         return;
     }
