@@ -31,6 +31,33 @@ TEST_F(MachineSystemTest, TheApplicationAnnouncesItselfOnceTheMachineSystemSpoke
     EXPECT_EQ(Appl()->GetDataSource(), 1) << "the GNSS side registered by its peer byte";
 }
 
+// The start hands the instrument the machine system's reflector once, however often the
+// application starts, with target lock and the configured reflector height of its kind.
+TEST_F(MachineSystemTest, TheStartSetsTheMachineSystemsReflectorOnce)
+{
+    for (int nStart = 0; nStart < 2; ++nStart)
+    {
+        TPI::MeasConfigC oConfig;
+        ASSERT_TRUE(oConfig.Get());
+        const auto& vReflectors = oConfig.GetReflectors();
+        const auto nMachine = std::count_if(vReflectors.begin(), vReflectors.end(),
+                                            [](const TPI::MeasConfigC::ReflectorS& o) { return o.nType == 12; });
+        EXPECT_EQ(nMachine, 1) << nStart;
+        const auto itMachine = std::find_if(vReflectors.begin(), vReflectors.end(),
+                                            [](const TPI::MeasConfigC::ReflectorS& o) { return o.nType == 12; });
+        ASSERT_NE(itMachine, vReflectors.end());
+        EXPECT_NEAR(itMachine->dAddConst, 0.0231, 1e-7);
+        EXPECT_EQ(itMachine->strName, StringC(0, 7655));
+        EXPECT_EQ(oConfig.GetATRMode(), TPI::MeasConfigC::AM_Lock);
+        EXPECT_EQ(oConfig.GetReflectorHeight(), static_cast<float>(Appl()->GetTpsConfigModel()->GetReflectorHeight()));
+        EXPECT_EQ(oConfig.GetReflectorHeightKind(), 3);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // Each command in the states it accepts and in one it refuses.
 TEST_F(MachineSystemTest, CommandsAnswerByTheApplicationState)
 {
@@ -164,6 +191,17 @@ TEST_F(MachineSystemTest, ValuesOutsideTheirRangesAreRefused)
 
 TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFailed)
 {
+    // The reflector height reaches the instrument with the kind of the machine system's,
+    // whatever kind the instrument held meanwhile.
+    TPI::MeasConfigC oHeld;
+    ASSERT_TRUE(oHeld.Get());
+    oHeld.SetReflectorHeightKind(0);
+    ASSERT_TRUE(oHeld.Activate());
+    EXPECT_EQ(Answer("TPS_C_SetReflectorHeight", {"1.5"}), "TPS_A_Ok");
+    TPI::MeasConfigC oHeight;
+    ASSERT_TRUE(oHeight.Get());
+    EXPECT_EQ(oHeight.GetReflectorHeight(), 1.5F);
+    EXPECT_EQ(oHeight.GetReflectorHeightKind(), 3);
     // The protocol's strategies 1 and 2 are the instrument's 2 and 1.
     EXPECT_EQ(Answer("TPS_C_SetSearchStrategy", {"1"}), "TPS_A_Ok");
     TPI::PrismSearchConfigC oSearch;
@@ -203,6 +241,29 @@ TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFai
     }
     ASSERT_TRUE(oConfig.Activate());
     EXPECT_EQ(Answer("TPS_C_GetReflectorList"), "TPS_E_CmdFailed");
+}
+
+// What the machine system sets while the prism is tracked stays the instrument's when
+// tracking ends, as on a search for a lost prism; only the tracking modes are given back.
+TEST_F(MachineSystemTest, SettingsMadeWhileTrackingOutlastIt)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    Track();
+    ASSERT_EQ(Answer("TPS_C_SetReflectorHeight", {"1.25"}), "TPS_A_Ok");
+    ASSERT_EQ(Answer("TPS_C_SetReflector", {"Vorta Mini Prism"}), "TPS_A_Ok");
+    ASSERT_EQ(Answer("TPS_C_SetLowVisMode", {"1"}), "TPS_A_Ok");
+    ASSERT_EQ(Answer("TPS_C_StopTracking"), "TPS_A_Ok");
+    GUI::AppManagerC::Instance().AdvanceClock(500);
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ(oAfter.GetReflectorHeight(), 1.25F);
+    EXPECT_EQ(oAfter.GetReflectorHeightKind(), 3);
+    EXPECT_EQ(oAfter.GetReflector().strName, StringC(L"Vorta Mini Prism"));
+    EXPECT_EQ(oAfter.GetLowVisMode(), 1);
+    EXPECT_EQ(oAfter.GetEDMMode(), oBefore.GetEDMMode()) << "the tracking mode given back";
+    EXPECT_EQ(oAfter.GetEDMKind(), oBefore.GetEDMKind());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 // The telescope turned onto a point (the reflector height above it) or to angles: the

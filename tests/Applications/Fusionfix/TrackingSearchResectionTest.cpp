@@ -5,6 +5,7 @@
 #include "FFX_TPS_MainTrackController.h"
 #include "FFX_TPS_StandardErrorHandler.h"
 #include "MachineSystemFixture.h"
+#include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
@@ -249,6 +250,51 @@ TEST_F(MachineSystemTrackingTest, ASecondSearchWhileOneRunsIsRefused)
     GUI::AppManagerC::Instance().AdvanceClock(30000);
     EXPECT_EQ(Named(GnssMachineOnPort::Answers(true), "TPS_V_ATRSearch").size(), 1U);
     EXPECT_EQ(poController->GetActiveControllerId(), GUI::AppBaseC::NO_CONTROLLER) << "ended, removed";
+}
+
+// A window search in vain, and another search asked for as it ends, before it has closed:
+// that one waits for the close and then runs. Found, it restarts tracking; the turn back
+// was the failed search's, which the waiting one has superseded.
+TEST_F(MachineSystemTrackingTest, ASearchHeldBehindAFailedOneTracksWhenItFinds)
+{
+    FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    class SecondSearchC : public OBS::ObserverC
+    {
+    public:
+        explicit SecondSearchC(FFX::TPS::MainTrackControllerC* poController) : m_poController(poController) {}
+        void OnNotify(OBS::SubjectC*, long lKey, long lKind) override
+        {
+            if (lKey != TPI::SensorC::NKEY_Stopped || lKind != TPI::SensorC::NK_Search || m_bAsked)
+            {
+                return;
+            }
+            m_bAsked = true;
+            const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+            TPI::SimulatedInstrumentC::Instance().BlockSight(llNow, 0);
+            m_poController->StartAtrWindowSearch();
+        }
+        bool m_bAsked = false;
+
+    private:
+        FFX::TPS::MainTrackControllerC* m_poController;
+    } oSecond(poController);
+    TPI::Sensor()->GetNotifySubject().Attach(&oSecond);
+    const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+    const std::optional<TPI::MeasDataC> oSight = oInstrument.SightToPrism(llNow);
+    ASSERT_TRUE(oSight);
+    const double dHz = oSight->m_dHz;
+    oInstrument.BlockSight(llNow, 60000);
+    poController->StartAreaSearch(dHz - 0.01, dHz + 0.01, 1.4, 1.7);
+    GUI::AppManagerC::Instance().AdvanceClock(20000);
+    TPI::Sensor()->GetNotifySubject().Detach(&oSecond);
+    ASSERT_TRUE(oSecond.m_bAsked);
+    const Strings vstrEvents = WithoutTrackingData(GnssMachineOnPort::Answers(true));
+    EXPECT_EQ(Named(vstrEvents, "TPS_V_PrismNotFound").size(), 1U) << "the window search";
+    EXPECT_EQ(Named(vstrEvents, "TPS_V_TrackingStarted").size(), 1U) << "the held search found the prism";
+    EXPECT_EQ(Appl()->GetState(), 5);
+    EXPECT_NEAR(oInstrument.GetHz(), dHz, 0.05) << "not turned back";
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 // The title tells the state by its text; a state without one leaves the title as it was.

@@ -4,6 +4,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ConfigSetServiceC.h"
 #include "ABLPorts/SerialPortServiceC.h"
+#include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbGenericResultC.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <filesystem>
@@ -851,6 +853,46 @@ TEST_F(TrackingTest, AManualSearchWhileTrackingStopsItFirst)
     EXPECT_NEAR(100.0 * GON + std::numbers::pi / 10.0, oProcedure.GetVLower(), 1e-12);
     Wait(3000);
     EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound"}));
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// A window search in vain, and another search asked for as it ends, before it has closed:
+// that one runs once the first has gone and, finding the prism, tracks it; the turn back
+// was the failed search's.
+TEST_F(TrackingTest, ASearchHeldBehindAFailedOneTracksWhenItFinds)
+{
+    class SecondSearchC : public OBS::ObserverC
+    {
+    public:
+        explicit SecondSearchC(MainTrackControllerC& oController) : m_oController(oController) {}
+        void OnNotify(OBS::SubjectC*, long lKey, long lKind) override
+        {
+            if (lKey != TPI::SensorC::NKEY_Stopped || lKind != TPI::SensorC::NK_Search || m_bAsked)
+            {
+                return;
+            }
+            m_bAsked = true;
+            TPI::SimulatedInstrumentC::Instance().BlockSight(GUI::ClockC::Instance().GetMilliseconds(), 0);
+            m_oController.StartAtrWindowSearch();
+        }
+        bool m_bAsked = false;
+
+    private:
+        MainTrackControllerC& m_oController;
+    } oSecond(Controller());
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+    const std::optional<TPI::MeasDataC> oSight = oInstrument.SightToPrism(llNow);
+    ASSERT_TRUE(oSight);
+    TPI::Sensor()->GetNotifySubject().Attach(&oSecond);
+    oInstrument.BlockSight(llNow, 60000);
+    Controller().StartAreaSearch(oSight->m_dHz - 0.01, oSight->m_dHz + 0.01, 1.4, 1.7);
+    Wait(20000);
+    TPI::Sensor()->GetNotifySubject().Detach(&oSecond);
+    ASSERT_TRUE(oSecond.m_bAsked);
+    const std::vector<std::string> vstrSent = Names(Sent());
+    EXPECT_EQ(std::count(vstrSent.begin(), vstrSent.end(), "V_TrackingStarted"), 1) << "the held search found the prism";
+    EXPECT_NEAR(oInstrument.GetHz(), oSight->m_dHz, 0.05) << "not turned back";
+    EXPECT_TRUE(m_vlBoxes.empty()) << "no prism-not-found box";
     EXPECT_TRUE(OwnAssertions().empty());
 }
 // The machine PC's window is given by two corners on the machine's side: the sweep runs

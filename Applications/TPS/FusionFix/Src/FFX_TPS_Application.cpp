@@ -110,6 +110,7 @@ void TpsFusionfixApplC::OnApplicationStarted()
         if (const TpsConfigModelC* poModel = GetTpsConfigModel())
         {
             oMeasConfig.SetReflectorHeight(static_cast<float>(poModel->GetReflectorHeight()));
+            oMeasConfig.SetReflectorHeightKind(REFLECTOR_HEIGHT_KIND);
         }
         oMeasConfig.SetSwitch(0, true);
         oMeasConfig.SetSwitch(1, true);

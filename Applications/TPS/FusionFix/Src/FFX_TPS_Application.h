@@ -27,6 +27,8 @@ public:
     static constexpr long APP_ID = 10142;
     // The exit code of a stop from the machine system.
     static constexpr long EXIT_Quit = 3;
+    // The kind the instrument is told the machine system's reflector height is of.
+    static constexpr int REFLECTOR_HEIGHT_KIND = 3;
     // A pending switch of the sub-pixel mode, and whether the application ends after it.
     using SubPixelSwitchS = STW::SubPixelSwitchC::RequestS;
 

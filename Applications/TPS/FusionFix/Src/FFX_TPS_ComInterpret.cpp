@@ -440,8 +440,12 @@ bool ComInterpretC::OnSetReflectorHeight(const ComFFXMessageC& oCommand, uint16_
     poModel->SetReflectorHeight(dHeight);
     bool bDone = poConfig->WriteConfigData();
     TPI::MeasConfigC oMeasConfig;
-    bDone = bDone && oMeasConfig.Get() && oMeasConfig.SetReflectorHeight(static_cast<float>(dHeight)) &&
-            oMeasConfig.Activate();
+    bDone = bDone && oMeasConfig.Get() && oMeasConfig.SetReflectorHeight(static_cast<float>(dHeight));
+    if (bDone)
+    {
+        oMeasConfig.SetReflectorHeightKind(TpsFusionfixApplC::REFLECTOR_HEIGHT_KIND);
+        bDone = oMeasConfig.Activate();
+    }
     return AnswerResult(oCommand, bDone, unPort);
 }
 

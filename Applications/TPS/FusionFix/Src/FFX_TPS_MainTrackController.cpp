@@ -130,12 +130,14 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         SetAutoTrackingTimer(false);
     }
-    m_oLockstepConfig.Restore(GetMainTrackModel(), false);
+    RestoreConfig();
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }
 
 void MainTrackControllerC::RemoveStationPointFromJob()
 {
+    // Without a measurement job or a set-up there is no station point to delete: a start
+    // like any other, so neither is asserted.
     ABL::JobHelperC oJob;
     if (!oJob.Open(ABL::JobHelperC::JUT_MeasJob) || oJob.GetDatabase() == nullptr)
     {
@@ -230,7 +232,7 @@ void MainTrackControllerC::OnSurveyStateChanged(long lState)
         ComInterfaceC::Instance()->SendTrackingStarted();
         return;
     }
-    m_oLockstepConfig.Restore(GetMainTrackModel(), false);
+    RestoreConfig();
     TPI::Sensor()->OnTrackingEnded();
     RedrawTrackDialog();
     if (poAppl != nullptr)
@@ -239,6 +241,14 @@ void MainTrackControllerC::OnSurveyStateChanged(long lState)
     }
     ComInterfaceC::Instance()->SendTrackingStopped();
     SetRangeEvents(false);
+}
+
+void MainTrackControllerC::RestoreConfig()
+{
+    // The machine system may set the reflector, its height and the low-visibility mode
+    // while the prism is tracked, and tracking stops on every search for a lost prism:
+    // the modes of tracking go back, what the machine system set stays.
+    m_oLockstepConfig.Restore(GetMainTrackModel(), true, true);
 }
 
 void MainTrackControllerC::OnApplEvent(long lId, long lValue)
@@ -342,7 +352,7 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    if (m_oSearchSlot.OnClosed())
+    if (m_oSearchSlot.OnClosed(m_bReturnAfterSearch))
     {
         return;
     }

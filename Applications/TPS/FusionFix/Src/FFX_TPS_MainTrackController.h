@@ -113,6 +113,8 @@ private:
     bool IsAutoTracking() const;
     void SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition, bool bPredicted);
     void OnSearchClosed(long lExitCode);
+    // The instrument's configuration of before tracking given back.
+    void RestoreConfig();
 
     long m_lSurveyState = MST_Stopped;
     bool m_bTooClose = false;

@@ -41,7 +41,7 @@ bool LockstepConfigC::Begin(TPI::MeasConfigC& oMeasConfig)
     return true;
 }
 
-void LockstepConfigC::Restore(TBL::SurveyModelC* poModel, bool bKeepChosen)
+void LockstepConfigC::Restore(TBL::SurveyModelC* poModel, bool bKeepChosen, bool bKeepTarget)
 {
     if (!m_poSaved || poModel == nullptr)
     {
@@ -55,6 +55,12 @@ void LockstepConfigC::Restore(TBL::SurveyModelC* poModel, bool bKeepChosen)
             m_poSaved->SetReflector(oNow.GetReflector());
         }
         m_poSaved->SetReflectors(oNow.GetReflectors());
+        if (bKeepTarget)
+        {
+            m_poSaved->SetReflectorHeight(oNow.GetReflectorHeight());
+            m_poSaved->SetReflectorHeightKind(oNow.GetReflectorHeightKind());
+            m_poSaved->SetLowVisMode(oNow.GetLowVisMode());
+        }
     }
     poModel->SetConfig(*m_poSaved, true, false);
     m_poSaved.reset();

@@ -26,8 +26,9 @@ public:
     // (asserted) when the instrument gives none.
     bool Begin(TPI::MeasConfigC& oMeasConfig);
     // The kept configuration given back through the model with the reflectors defined while
-    // tracking, and with bKeepChosen the reflector chosen meanwhile; nothing without one.
-    void Restore(TBL::SurveyModelC* poModel, bool bKeepChosen);
+    // tracking, and with bKeepChosen the reflector chosen meanwhile; with bKeepTarget also
+    // the reflector height and the low-visibility mode set meanwhile. Nothing without one.
+    void Restore(TBL::SurveyModelC* poModel, bool bKeepChosen, bool bKeepTarget = false);
 
 private:
     std::unique_ptr<TPI::MeasConfigC> m_poSaved;

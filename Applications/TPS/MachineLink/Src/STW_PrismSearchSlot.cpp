@@ -38,13 +38,14 @@ void PrismSearchSlotC::Start(GUI::ControllerC* poSearch)
     }
 }
 
-bool PrismSearchSlotC::OnClosed()
+bool PrismSearchSlotC::OnClosed(bool& bTurnBack)
 {
     m_oOwner.RemoveController(m_lCtrlId);
     if (!m_poPending)
     {
         return false;
     }
+    bTurnBack = false;
     Start(m_poPending.release());
     return true;
 }

@@ -21,8 +21,10 @@ public:
 
     // Takes the search over.
     void Start(GUI::ControllerC* poSearch);
-    // The closed search removed; true when a waiting search took its place.
-    bool OnClosed();
+    // The closed search removed; true when a waiting search took its place. That search
+    // aims the telescope itself, so the turn back the closed one asked for is dropped, before
+    // it starts: one that fails at its start asks for its own.
+    bool OnClosed(bool& bTurnBack);
     // The search registered, as that kind of search; null for none or another kind.
     template <class SearchT>
     SearchT* Get() const

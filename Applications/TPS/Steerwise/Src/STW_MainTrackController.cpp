@@ -351,7 +351,7 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    if (m_oSearchSlot.OnClosed())
+    if (m_oSearchSlot.OnClosed(m_bReturnToOrigin))
     {
         return;
     }
