@@ -240,6 +240,23 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
 }
 
+// On level rails (the first straight, 50 m along the track, 1050 on the chainage
+// centreline) the higher rail is named by the track's next element, the arc whose right rail
+// is the outer one: the information page shows the way to go to it.
+TEST_F(HostRailMeasureTest, OnLevelRailsTheCheckWithTheGaugeDeviceShowsTheReferenceRail)
+{
+    WalkKeys(10054, "GAUGE TRACKTELO\nGAUGE TRACK 1437 0\nTEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nRIGHT\nTEXT Tracktelo\nF1\n"
+                    "SELECT 602\nF1\nF1\nSTATION RS2 3030 6030 50 1.6 0\n"
+                    // The Tracktelo's reflector 0.5 m above the device, beside the left rail.
+                    "PRISM 3046.741 6017.771 50.700 0.0\nF2\nWAIT 1500\nRIGHT\nRIGHT\nDUMP\n");
+    const Tree& oInfo = Dump(0);
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
+    // The device's reflector 0.1 m left of its rail and the gauge 2 mm wide: the right rail
+    // is 2 mm farther off than the left one would be.
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Reference rail offset to go"), "-106.6mm");
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
+}
+
 // The rails-position check stores the device's place without a distance: a staked point
 // whose record holds the readings, told on the information line.
 TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
