@@ -183,6 +183,18 @@ TEST_F(HostRailMeasureTest, AnotherSourceOfTheCantGivesTheDesignPointAgainAtOnce
     EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
 }
 
+// The defined chainage emptied on the General page: no design cant is left of it, and the
+// point stored then carries none.
+TEST_F(HostRailMeasureTest, AnEmptiedChainageLeavesNoDesignCant)
+{
+    WalkKeys(10053, std::string(STAKE_LEFT_RAIL) + MEASURED + "DOWN\nDOWN\nDUMP\nTEXT\nDUMP\nF3\nDUMP\n");
+    EXPECT_EQ(HostJson::LineOf(Dump(0), 5).get<std::string>("value"), "1120.000");
+    EXPECT_EQ(HostJson::LineOf(Dump(1), 5).get<std::string>("value"), "");
+    EXPECT_EQ(Dump(2).get<std::string>("screen.info", ""), "Point 1 stored.");
+    EXPECT_EQ(Field("CVXSlopePoints", "_DefCantDesign"), "(none)");
+    EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
+}
+
 // The header of the rail's application record refused (the job fails a field it writes):
 // the record goes with it, the surveyor is told, and the points are stored all the same.
 TEST_F(HostRailMeasureTest, TheApplicationRecordGoesIntoTheJobOnlyWithItsHeader)
