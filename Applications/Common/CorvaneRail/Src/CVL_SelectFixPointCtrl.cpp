@@ -175,6 +175,7 @@ void SelectFixPointCtrlC::AfterEdit()
     {
         UTL_ASSERT_TEXT("GetDynTableModel()->RefreshJbxFromModel( bPointIdChanged )");
     }
+    // The rows are built anew also when the id stayed: they show the edited values.
     poList->Refresh(true);
     if (bPointIdChanged && !poList->SetSelectedStr(strNewPtId, false))
     {
