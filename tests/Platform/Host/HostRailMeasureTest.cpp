@@ -195,6 +195,17 @@ TEST_F(HostRailMeasureTest, AnEmptiedChainageLeavesNoDesignCant)
     EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
 }
 
+// The track check's measured cant is typed only while "Use measured cant" is on.
+TEST_F(HostRailMeasureTest, TheMeasuredCantIsTakenOnlyWhenSwitchedOn)
+{
+    WalkKeys(10054, "TEXT DemoMeas\nF1\nSELECT 601\nF1\nF1\nDUMP\nDOWN\nDOWN\nTEXT 1\nDUMP\nTEXT 0\nDUMP\n");
+    const auto Greyed = [this](size_t nDump) { return HostJson::LineOf(Dump(nDump), 14).get<bool>("greyed", false); };
+    EXPECT_TRUE(Greyed(0));
+    EXPECT_FALSE(Greyed(1));
+    EXPECT_TRUE(Greyed(2));
+    EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
+}
+
 // The header of the rail's application record refused (the job fails a field it writes):
 // the record goes with it, the surveyor is told, and the points are stored all the same.
 TEST_F(HostRailMeasureTest, TheApplicationRecordGoesIntoTheJobOnlyWithItsHeader)

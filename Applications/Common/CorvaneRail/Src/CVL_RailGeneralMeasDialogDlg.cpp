@@ -196,6 +196,17 @@ void RailGeneralMeasDialogDlgC::UpdateCtrls()
     CV::GeneralMeasDialogC::UpdateCtrls();
 }
 
+void RailGeneralMeasDialogDlgC::UpdateCtrlStates()
+{
+    CV::GeneralMeasDialogC::UpdateCtrlStates();
+    const CV::SetoutModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    GUI::BaseCtrlC* poLine = GetCtrl(LINE_MeasuredCant);
+    if (poModel != nullptr && poLine != nullptr)
+    {
+        poLine->GreyOut(!poModel->GetBool(MVI_MeasureCant));
+    }
+}
+
 void RailGeneralMeasDialogDlgC::OnCommand(long lEventId, long lArgument)
 {
     // The defined chainage emptied: the design cant there goes with it. A chainage typed has
