@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -98,27 +99,49 @@ TEST_F(RailActualValuesTest, OnTheArcTheOuterRailIsRaisedByTheCant)
 }
 // The rails are level on the first straight: the plan element beside it, the transition
 // curve rising to the arc whose left rail is the inner one, tells which rail is the lower.
+// That element is found along the track, also where the chainages count along a chainage
+// centreline of their own (Track: CH from 1000), for a measured position and a given point.
 TEST_F(RailActualValuesTest, OnLevelRailsTheNeighbouringElementNamesTheReferenceRail)
 {
-    ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(102));
-    Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0, 0));
-    Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
-    Model().SetDouble(MVI_ActMeasCant, KRT::ValueC(0.0));
-    Model().SetDouble(MVI_ActMeasInclination, KRT::ValueC(0.0));
+    const GMP::Point3DC oPoint = Across(TC_50, 0.004, 0.1);
+    const std::function<void()> afnComputes[] = {[&oPoint] { MeasureAt(oPoint); },
+                                                 [&oPoint] {
+                                                     Model().ResetItem(MVI_ActStaChainCL);
+                                                     Container()->GetActiveSetoutMethod()->ComputeForPoint(oPoint, Model());
+                                                 }};
+    const struct
+    {
+        const char* pszLayer;
+        double dDefined;
+    } aLayers[] = {{"Track CL", 50.0}, {"Track", 1050.0}};
     const struct
     {
         int nDirector;
         int nSameAs;
     } aCases[] = {{2, MVI_DelLeftRailOffset}, {3, MVI_DelRightRailOffset}};
-    for (const auto& oCase : aCases)
+    for (const auto& oLayer : aLayers)
     {
-        TaskModel()->SetRailDirector(oCase.nDirector);
-        MeasureAt(Across(TC_50, 0.004, 0.1));
-        ASSERT_TRUE(Model().GetDouble(oCase.nSameAs).IsValid()) << oCase.nDirector;
-        ASSERT_TRUE(Model().GetDouble(MVI_DelRefRailOffset).IsValid()) << oCase.nDirector;
-        EXPECT_NEAR(Item(MVI_DelRefRailOffset), Item(oCase.nSameAs), 1e-9) << oCase.nDirector;
+        SCOPED_TRACE(oLayer.pszLayer);
+        ASSERT_TRUE(LoadLayer(oLayer.pszLayer));
+        ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(102));
+        Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(oLayer.dDefined, 0));
+        Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
+        Model().SetDouble(MVI_ActMeasCant, KRT::ValueC(0.0));
+        Model().SetDouble(MVI_ActMeasInclination, KRT::ValueC(0.0));
+        for (const auto& oCase : aCases)
+        {
+            TaskModel()->SetRailDirector(oCase.nDirector);
+            for (size_t nHow = 0; nHow < std::size(afnComputes); ++nHow)
+            {
+                SCOPED_TRACE(nHow == 0 ? "measured" : "given");
+                afnComputes[nHow]();
+                ASSERT_TRUE(Model().GetDouble(oCase.nSameAs).IsValid()) << oCase.nDirector;
+                ASSERT_TRUE(Model().GetDouble(MVI_DelRefRailOffset).IsValid()) << oCase.nDirector;
+                EXPECT_NEAR(Item(MVI_DelRefRailOffset), Item(oCase.nSameAs), 1e-9) << oCase.nDirector;
+            }
+        }
+        EXPECT_NE(Item(MVI_DelLeftRailOffset), Item(MVI_DelRightRailOffset)) << "the case tells the rails apart";
     }
-    EXPECT_NE(Item(MVI_DelLeftRailOffset), Item(MVI_DelRightRailOffset)) << "the case tells the rails apart";
     EXPECT_EQ(Assertions(), std::vector<std::string>());
 }
 // The demo track with its right rail raised as its left one is everywhere: level rails on

@@ -183,6 +183,29 @@ TEST_F(HostRailMeasureTest, AnotherSourceOfTheCantGivesTheDesignPointAgainAtOnce
     EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
 }
 
+// The defined chainage emptied on the General page: no design cant is left of it, and the
+// point stored then carries none.
+TEST_F(HostRailMeasureTest, AnEmptiedChainageLeavesNoDesignCant)
+{
+    WalkKeys(10053, std::string(STAKE_LEFT_RAIL) + MEASURED + "DOWN\nDOWN\nDUMP\nTEXT\nDUMP\nF3\nDUMP\n");
+    EXPECT_EQ(HostJson::LineOf(Dump(0), 5).get<std::string>("value"), "1120.000");
+    EXPECT_EQ(HostJson::LineOf(Dump(1), 5).get<std::string>("value"), "");
+    EXPECT_EQ(Dump(2).get<std::string>("screen.info", ""), "Point 1 stored.");
+    EXPECT_EQ(Field("CVXSlopePoints", "_DefCantDesign"), "(none)");
+    EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
+}
+
+// The track check's measured cant is typed only while "Use measured cant" is on.
+TEST_F(HostRailMeasureTest, TheMeasuredCantIsTakenOnlyWhenSwitchedOn)
+{
+    WalkKeys(10054, "TEXT DemoMeas\nF1\nSELECT 601\nF1\nF1\nDUMP\nDOWN\nDOWN\nTEXT 1\nDUMP\nTEXT 0\nDUMP\n");
+    const auto Greyed = [this](size_t nDump) { return HostJson::LineOf(Dump(nDump), 14).get<bool>("greyed", false); };
+    EXPECT_TRUE(Greyed(0));
+    EXPECT_FALSE(Greyed(1));
+    EXPECT_TRUE(Greyed(2));
+    EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
+}
+
 // The header of the rail's application record refused (the job fails a field it writes):
 // the record goes with it, the surveyor is told, and the points are stored all the same.
 TEST_F(HostRailMeasureTest, TheApplicationRecordGoesIntoTheJobOnlyWithItsHeader)
@@ -237,6 +260,23 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     EXPECT_NEAR(std::stod(vHeight[0]), 50.48, 0.001);
     // Define work left, the port is closed.
     EXPECT_FALSE(m_vLines[HostJson::Find(m_vLines, "SELECT 603") - 1].get<bool>("screen.gauge.open"));
+    EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
+}
+
+// On level rails (the first straight, 50 m along the track, 1050 on the chainage
+// centreline) the higher rail is named by the track's next element, the arc whose right rail
+// is the outer one: the information page shows the way to go to it.
+TEST_F(HostRailMeasureTest, OnLevelRailsTheCheckWithTheGaugeDeviceShowsTheReferenceRail)
+{
+    WalkKeys(10054, "GAUGE TRACKTELO\nGAUGE TRACK 1437 0\nTEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nRIGHT\nTEXT Tracktelo\nF1\n"
+                    "SELECT 602\nF1\nF1\nSTATION RS2 3030 6030 50 1.6 0\n"
+                    // The Tracktelo's reflector 0.5 m above the device, beside the left rail.
+                    "PRISM 3046.741 6017.771 50.700 0.0\nF2\nWAIT 1500\nRIGHT\nRIGHT\nDUMP\n");
+    const Tree& oInfo = Dump(0);
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
+    // The device's reflector 0.1 m left of its rail and the gauge 2 mm wide: the right rail
+    // is 2 mm farther off than the left one would be.
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Reference rail offset to go"), "-106.6mm");
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
 }
 

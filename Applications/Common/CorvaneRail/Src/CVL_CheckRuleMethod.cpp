@@ -3,6 +3,7 @@
 #include "CVL_CheckRuleModel.h"
 #include "CVL_CheckRuleExtraMenuConfig.h"
 #include "CVL_RailInfoLineConfig.h"
+#include "UTL/Report.h"
 
 namespace CVL
 {
@@ -10,6 +11,9 @@ CheckRuleMethodC::CheckRuleMethodC()
 {
     SetInfoPageConfig(new RailInfoLineConfigC(602));
     SetExtrasMenuConfig(new CheckRuleExtraMenuConfigC());
-    SetModel(new CheckRuleModelC());
+    if (!SetModel(new CheckRuleModelC()))
+    {
+        UTL_ASSERT_TEXT("CheckRuleMethodC::SetModel( new CVL::CheckRuleModelC() )");
+    }
 }
 } // namespace CVL

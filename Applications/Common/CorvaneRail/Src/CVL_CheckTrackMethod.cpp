@@ -3,6 +3,7 @@
 #include "CVL_CheckTrackModel.h"
 #include "CVL_CheckTrackExtraMenuConfig.h"
 #include "CVL_RailInfoLineConfig.h"
+#include "UTL/Report.h"
 
 namespace CVL
 {
@@ -10,6 +11,9 @@ CheckTrackMethodC::CheckTrackMethodC()
 {
     SetInfoPageConfig(new RailInfoLineConfigC(601));
     SetExtrasMenuConfig(new CheckTrackExtraMenuConfigC());
-    SetModel(new CheckTrackModelC());
+    if (!SetModel(new CheckTrackModelC()))
+    {
+        UTL_ASSERT_TEXT("CheckTrackMethodC::SetModel( new CVL::CheckTrackModelC() )");
+    }
 }
 } // namespace CVL

@@ -16,6 +16,8 @@ namespace CVL
 namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_Corvane;
+// The id is asked for as "Point id", on this page, in the fix-point table and on the
+// offsets page alike.
 constexpr unsigned long P_CVL_FIX_POINT_ID_TOK = 1131;
 constexpr unsigned long P_CVL_OFFSET_TOK = 686;
 constexpr unsigned long P_CVL_HGT_DIFF_TOK = 687;

@@ -269,8 +269,10 @@ void RailActualValuesC::Compute(RailSetoutModelC* poModel)
         M.SetDouble(MVI_DelLeftRailHtDiff, -(bReversed ? oRightUp : oLeftUp));
         M.SetDouble(MVI_DelRightRailOffset, -(bReversed ? oLeft : oRight));
         M.SetDouble(MVI_DelRightRailHtDiff, -(bReversed ? oLeftUp : oRightUp));
+        // The neighbouring element of level rails is looked up along the track: the
+        // position's chainage on the track, before a chainage centreline of its own took 49.
         int nReference = -1;
-        if (!RailPositionsS::GetReferenceRail(M.GetChainage(CV::MVI_ActSta), P.oLeftHeight, P.oRightHeight, nReference))
+        if (!RailPositionsS::GetReferenceRail(M.GetChainage(MVI_ActStaChainCL), P.oLeftHeight, P.oRightHeight, nReference))
         {
             M.ResetItem(MVI_DelRefRailOffset);
         }

@@ -3,6 +3,7 @@
 #include "CVL_DefMeasuredCantCtrl.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigModel.h"
+#include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CVL_UseMeasuredCantCheckBox.h"
 #include "CV_ApiGeneralRoutines.h"
@@ -195,8 +196,29 @@ void RailGeneralMeasDialogDlgC::UpdateCtrls()
     CV::GeneralMeasDialogC::UpdateCtrls();
 }
 
+void RailGeneralMeasDialogDlgC::UpdateCtrlStates()
+{
+    CV::GeneralMeasDialogC::UpdateCtrlStates();
+    const CV::SetoutModelC* poModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    GUI::BaseCtrlC* poLine = GetCtrl(LINE_MeasuredCant);
+    if (poModel != nullptr && poLine != nullptr)
+    {
+        poLine->GreyOut(!poModel->GetBool(MVI_MeasureCant));
+    }
+}
+
 void RailGeneralMeasDialogDlgC::OnCommand(long lEventId, long lArgument)
 {
+    // The defined chainage emptied: the design cant there goes with it. A chainage typed has
+    // its design point, and with it the design cant, computed before this page hears of it.
+    if (lArgument == LINE_DefinedChainage && lEventId == GUI::BaseCtrlC::EVT_ValueEntered)
+    {
+        auto* poModel = dynamic_cast<RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+        if (poModel != nullptr && !poModel->GetChainage(CV::MVI_DefSta).IsValid())
+        {
+            poModel->ResetItemNotify(MVI_DefSuperElvDesign);
+        }
+    }
     const bool bCant = lArgument == LINE_LowerRailHeight || lArgument == LINE_LeftCant || lArgument == LINE_RightCant;
     if (bCant && lEventId == GUI::BaseCtrlC::EVT_ValueEntered)
     {

@@ -28,6 +28,8 @@ public:
     void OnCommand(long lEventId, long lArgument) override;
     // The typed lower rail's height and cants show what the set-out model holds.
     void UpdateCtrls() override;
+    // The measured cant is typed only while it is to be used.
+    void UpdateCtrlStates() override;
     // A switch of the cants' source or of the reflector height's direction while the page
     // is open: the page takes the lines and the height's prompt of the new setting.
     void OnConfigChanged(long lChangeId, long lArgument) override;

@@ -292,6 +292,8 @@ bool StepAlongChainageCentreline(bool bUp, GUI::TabbedDialogC* poTabbed)
         return true;
     }
     poMethod->OnCommand(CMD_RECOMPUTE, 0);
+    // Told on the information line under the title, as the road's chainage keys tell it:
+    // the title keeps naming the method.
     const KRT::ChainageC oAfter = poSetoutModel->GetChainage(CV::MVI_DefSta);
     if (oAfter.GetScopeId() != oBefore.GetScopeId())
     {

@@ -31,6 +31,8 @@ void RailsPositRuleMethodI::UpdatePosition()
         return;
     }
     poModel->SetDouble(CV::MVI_ActHosPntCtl, KRT::ValueC(0.0));
+    // The check needs no track design: the plot has its section, with only the reflector,
+    // whatever the task's layer is.
     GMP::RefCountPtrC<CV::CrossSectionC> spSection;
     if (poSections->GetItem(0, spSection) && spSection)
     {

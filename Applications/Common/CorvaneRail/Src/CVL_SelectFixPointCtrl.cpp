@@ -19,6 +19,8 @@ namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TOK_RailJob = 659;
+// The framework's key texts hold no "new" caption (its 5107 is "2nd line"): the rail
+// module's own.
 constexpr unsigned long TOK_New = 1132;
 constexpr unsigned long TOK_NothingToRemove = 690;
 constexpr unsigned long TOK_NothingToEdit = 691;
@@ -173,6 +175,7 @@ void SelectFixPointCtrlC::AfterEdit()
     {
         UTL_ASSERT_TEXT("GetDynTableModel()->RefreshJbxFromModel( bPointIdChanged )");
     }
+    // The rows are built anew also when the id stayed: they show the edited values.
     poList->Refresh(true);
     if (bPointIdChanged && !poList->SetSelectedStr(strNewPtId, false))
     {

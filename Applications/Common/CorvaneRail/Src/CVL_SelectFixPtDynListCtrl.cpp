@@ -16,6 +16,7 @@ namespace CVL
 namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_Corvane;
+// The column is headed as the edit page asks for the id: "Point id".
 constexpr unsigned long TOK_PointId = 1131;
 constexpr unsigned long TOK_Offset = 686;
 constexpr unsigned long TOK_HgtDiff = 687;

@@ -245,6 +245,9 @@ CV::SetoutDataI* RailSetoutMethodI::CreateSetoutModel()
 
 void RailSetoutMethodI::RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel)
 {
+    // The chainage on the track is kept, as for a measured position, before 49 goes over
+    // to the chainage centreline.
+    oModel.SetChainage(MVI_ActStaChainCL, oModel.GetChainage(CV::MVI_ActSta));
     KRT::ChainageC oChainage;
     if (RailCalculationsC().ComputeChainage(oCentrelinePoint, oChainage) == RailCalculationsC::RESULT_Ok)
     {

@@ -47,7 +47,8 @@ public:
     CV::CogoUtilsC* CreateCogoUtils() override;
     bool IsStringlineMethod() const override { return true; }
     // The chainage of the point on the chainage centreline into the model's actual
-    // chainage; the model stays as it was when the point is off the line.
+    // chainage, the one on the track kept in 402; the actual chainage stays as it was when
+    // the point is off the line.
     void RefineCentrelineValues(const GMP::Point3DC& oCentrelinePoint, CV::SetoutModelC& oModel) override;
     // On a track with a chainage centreline of its own the position's chainage (49) and its
     // difference to the defined one (55) are taken on that line; a position whose foot
