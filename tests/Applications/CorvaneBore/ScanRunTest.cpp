@@ -142,6 +142,49 @@ TEST_F(ScanRunTest, TheDesignGivesTargetsAtTheScanIntervalAndASpacingOfNothingOn
     Task()->GetTunnelTask().dScanInterval = 0.5;
 }
 
+// The task's constant tunnel shift moves the scanned outline: each target lies the shift
+// away from the one planned without it; a shift that is off moves nothing.
+TEST_F(ScanRunTest, TheTargetsOfAShiftedProfileLieOnTheShiftedOutline)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    Task()->GetTunnelTask().dScanInterval = 2.0;
+    const auto Targets = [&]() {
+        Scan().ResetScan();
+        EXPECT_TRUE(oScan.CreateStationProfileFromXSection());
+        CVN::MeasPointsIteratorC& oList = *Scan().GetMeasPointsIterator();
+        std::vector<CVN::ScanProfilePointC> vTargets;
+        oList.SetToStart(false);
+        do
+        {
+            vTargets.push_back(oList.GetCurrent());
+        } while (oList.Next());
+        return vTargets;
+    };
+    const std::vector<CVN::ScanProfilePointC> vPlain = Targets();
+    CVN::TunnelTaskDataS& oTask = Task()->GetTunnelTask();
+    struct CaseS
+    {
+        bool bApply;
+        double dApart;
+    };
+    for (const CaseS& oCase : {CaseS{true, 0.1}, CaseS{false, 0.0}})
+    {
+        SCOPED_TRACE(oCase.bApply);
+        oTask.bApplyShift = oCase.bApply;
+        oTask.lShiftMethod = CV::ObjectWizardModelC::SHIFT_Constant;
+        oTask.dShift = 0.1;
+        const std::vector<CVN::ScanProfilePointC> vShifted = Targets();
+        ASSERT_EQ(vPlain.size(), vShifted.size());
+        for (size_t n = 0; n < vPlain.size(); ++n)
+        {
+            EXPECT_NEAR(oCase.dApart, std::hypot(vShifted[n].dX - vPlain[n].dX, vShifted[n].dY - vPlain[n].dY), 1e-6) << n;
+        }
+    }
+    oTask.bApplyShift = false;
+    oTask.dShift = 0.0;
+    oTask.dScanInterval = 0.5;
+}
+
 TEST_F(ScanRunTest, TheScanDefinitionIsCompleteBeforeARunStarts)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();
