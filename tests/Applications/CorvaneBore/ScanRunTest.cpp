@@ -679,6 +679,42 @@ TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredBy
     }
 }
 
+// Without a design a tilted profile plane's first sweep at the station only finds the
+// targets: its points are marked removed, so that the profile at the scan chainage measured
+// on them next is read once; the vertical plane's sweep is a profile of its own.
+TEST_F(ScanRunTest, ATiltedProfilesFirstSweepStaysOutOfTheMeasuredProfiles)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    for (const short nProfileType : {short{1}, short{0}})
+    {
+        SCOPED_TRACE(nProfileType);
+        ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, nProfileType));
+        const std::string strFirst = SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT MAX(id) FROM points").front();
+        const auto Count = [&](const char* pszFlags) {
+            return SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT id FROM points WHERE name <> 'ST' AND id > " +
+                                                                 strFirst + " AND " + pszFlags)
+                .size();
+        };
+        m_vBoxes.clear();
+        oScan.OnF1Pressed();
+        ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+        Wait(900000);
+        ASSERT_FALSE(m_vBoxes.empty());
+        EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+        if (nProfileType == 1)
+        {
+            EXPECT_GT(Count("(flags & 1) = 1"), 3u) << "the sweep";
+            EXPECT_GT(Count("(flags & 1) = 0"), 3u) << "the profile measured on its targets";
+        }
+        else
+        {
+            EXPECT_EQ(0u, Count("(flags & 1) = 1"));
+            EXPECT_GT(Count("(flags & 1) = 0"), 3u);
+        }
+    }
+}
+
 TEST_F(ScanRunTest, AVerticalProfilePlaneChosenInTheConfigurationTakesTheScannedProfilesChainage)
 {
     StartScan();

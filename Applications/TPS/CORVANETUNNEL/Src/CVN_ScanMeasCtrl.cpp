@@ -1177,7 +1177,7 @@ bool ScanMeasCtrlC::StoreMeasurement()
     {
         return false;
     }
-    JoinTargetList(bDistance ? oMeasData.m_dSlopeDistance : 0.0);
+    JoinTargetList(bDistance ? oMeasData.m_dSlopeDistance : 0.0, !bBuffered);
     poModel->AddMeasuredNode();
     return true;
 }

@@ -809,7 +809,7 @@ bool ScanMeasCtrlC::StartProfileScanningKS()
     UpdateFunctionKeys();
     return bActive;
 }
-void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance)
+void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance, bool bInJob)
 {
     ScanModelC* poModel = GetScanModel();
     GMP::RefCountPtrC<KRT::LayerC> spLayer;
@@ -818,6 +818,10 @@ void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance)
     if (poList == nullptr || poLayer == nullptr || poLayer->HasProfiles())
     {
         return;
+    }
+    if (bInJob)
+    {
+        MarkFirstSweepPoint();
     }
     if (poModel->HasState(ScanModelC::SCAN_TargetProfile))
     {
