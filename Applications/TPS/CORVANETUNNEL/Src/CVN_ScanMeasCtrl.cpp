@@ -649,6 +649,9 @@ void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         RemoveController(CVN_CTRL_TEMP_INTERVAL);
     }
+    // A point averaging left (the framework removes it) keeps the run paused: taking the
+    // pause off here would show the running keys over a loop that no target moves on, so
+    // the surveyor goes on with F2 CONT.
     if (lCtrlId == CVN_CTRL_SCANNING_INSTRUMENT)
     {
         RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
