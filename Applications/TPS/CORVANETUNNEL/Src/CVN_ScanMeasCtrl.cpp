@@ -148,6 +148,8 @@ void ScanMeasCtrlC::AttachObservers()
 
 void ScanMeasCtrlC::OnConfigurationChanged(long lEventId, long)
 {
+    // The tunnel page announces a changed profile plane with an id of its own, which the
+    // other tunnel screens hear too; no other change moves the defined chainage.
     if (lEventId != TCC_ProfileType)
     {
         return;
