@@ -13,6 +13,7 @@
 #include "ODM/DbFaultC.h"
 #include "ODM/DbTableRecords.h"
 #include "TBL/PositTelescopeControllerC.h"
+#include "TPI/SensorC.h"
 
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -274,6 +275,25 @@ TEST_F(ScanRunTest, F2PausesTheRunAndResumesItOnTheTargetItStoodOn)
     EXPECT_EQ(std::optional<std::string>("PAUSE"), Key(1));
     EXPECT_DOUBLE_EQ(oTarget.dX, oScan.GetCurrentTarget().dX);
     EXPECT_DOUBLE_EQ(oTarget.dY, oScan.GetCurrentTarget().dY);
+}
+
+// Paused while the telescope turns to a target, the run takes no distance there (it would
+// drop it); CONT aims at the target again and measures it.
+TEST_F(ScanRunTest, APauseDuringTheTurnTakesNoDistanceAndContMeasuresTheTarget)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(oScan.IsPositioning());
+    oScan.OnF2Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    const long lBefore = TPI::Sensor()->GetMeasHandleLast();
+    Wait(20000);
+    EXPECT_EQ(lBefore, TPI::Sensor()->GetMeasHandleLast()) << "no distance while paused";
+    EXPECT_FALSE(oScan.IsSensorBusy());
+    oScan.OnF2Pressed();
+    Wait(5000);
+    EXPECT_NE(lBefore, TPI::Sensor()->GetMeasHandleLast()) << "the target measured once the run goes on";
 }
 
 // The point averaging's screen takes over after a store: the run must not turn the

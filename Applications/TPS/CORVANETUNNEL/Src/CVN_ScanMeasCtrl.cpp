@@ -985,6 +985,18 @@ void ScanMeasCtrlC::ExecuteWithMessages()
 
 void ScanMeasCtrlC::OnMeasurementDone(int nResult) { m_nLastMeasurement = nResult; }
 
+bool ScanMeasCtrlC::OnMeasurementQuery(bool bStop)
+{
+    const ScanModelC* poModel = GetScanModel();
+    if (!GetIterationData().m_bIterating && poModel != nullptr &&
+        (poModel->HasState(SMC::SCAN_StopRequest) ||
+         (poModel->HasState(SMC::SCAN_Paused) && !poModel->HasState(SMC::SCAN_Manual))))
+    {
+        return false;
+    }
+    return TunnelMeasControllerC::OnMeasurementQuery(bStop);
+}
+
 void ScanMeasCtrlC::OnMeasurementEvent(long lEvent, long lParameter)
 {
     TunnelMeasControllerC::OnMeasurementEvent(lEvent, lParameter);

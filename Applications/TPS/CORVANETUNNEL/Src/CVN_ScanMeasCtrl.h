@@ -50,6 +50,9 @@ public:
     // A point averaging that starts after a store takes the screen: the run waits for it.
     void ExecuteWithMessages() override;
     void OnMeasurementDone(int nResult) override;
+    // A run paused or asked to stop while the telescope turned takes no distance where it
+    // stands: the run would drop it, and going on aims at the target again.
+    bool OnMeasurementQuery(bool bStop) override;
     void OnPositioningFinished(int nResult) override;
     // A distance running while a limit point is awaited stops once the telescope is
     // positioned: the limit is the point it stands on.
