@@ -61,6 +61,7 @@ constexpr int POSIT_Turn = 3;
 constexpr int POSIT_FreeProfile = 5;
 
 // Key captions (module 10040 unless common).
+// START has a token of its own: 920 is the sectors table's ON/OFF.
 constexpr unsigned long TOK_Start = 930;
 constexpr unsigned long TOK_Stop = 743;
 constexpr unsigned long TOK_Pause = 744;
