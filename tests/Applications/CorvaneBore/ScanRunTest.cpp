@@ -13,6 +13,7 @@
 #include "ODM/DbFaultC.h"
 #include "ODM/DbTableRecords.h"
 #include "TBL/PositTelescopeControllerC.h"
+#include "TPI/SensorC.h"
 
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -142,6 +143,49 @@ TEST_F(ScanRunTest, TheDesignGivesTargetsAtTheScanIntervalAndASpacingOfNothingOn
     Task()->GetTunnelTask().dScanInterval = 0.5;
 }
 
+// The task's constant tunnel shift moves the scanned outline: each target lies the shift
+// away from the one planned without it; a shift that is off moves nothing.
+TEST_F(ScanRunTest, TheTargetsOfAShiftedProfileLieOnTheShiftedOutline)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    Task()->GetTunnelTask().dScanInterval = 2.0;
+    const auto Targets = [&]() {
+        Scan().ResetScan();
+        EXPECT_TRUE(oScan.CreateStationProfileFromXSection());
+        CVN::MeasPointsIteratorC& oList = *Scan().GetMeasPointsIterator();
+        std::vector<CVN::ScanProfilePointC> vTargets;
+        oList.SetToStart(false);
+        do
+        {
+            vTargets.push_back(oList.GetCurrent());
+        } while (oList.Next());
+        return vTargets;
+    };
+    const std::vector<CVN::ScanProfilePointC> vPlain = Targets();
+    CVN::TunnelTaskDataS& oTask = Task()->GetTunnelTask();
+    struct CaseS
+    {
+        bool bApply;
+        double dApart;
+    };
+    for (const CaseS& oCase : {CaseS{true, 0.1}, CaseS{false, 0.0}})
+    {
+        SCOPED_TRACE(oCase.bApply);
+        oTask.bApplyShift = oCase.bApply;
+        oTask.lShiftMethod = CV::ObjectWizardModelC::SHIFT_Constant;
+        oTask.dShift = 0.1;
+        const std::vector<CVN::ScanProfilePointC> vShifted = Targets();
+        ASSERT_EQ(vPlain.size(), vShifted.size());
+        for (size_t n = 0; n < vPlain.size(); ++n)
+        {
+            EXPECT_NEAR(oCase.dApart, std::hypot(vShifted[n].dX - vPlain[n].dX, vShifted[n].dY - vPlain[n].dY), 1e-6) << n;
+        }
+    }
+    oTask.bApplyShift = false;
+    oTask.dShift = 0.0;
+    oTask.dScanInterval = 0.5;
+}
+
 TEST_F(ScanRunTest, TheScanDefinitionIsCompleteBeforeARunStarts)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();
@@ -231,6 +275,25 @@ TEST_F(ScanRunTest, F2PausesTheRunAndResumesItOnTheTargetItStoodOn)
     EXPECT_EQ(std::optional<std::string>("PAUSE"), Key(1));
     EXPECT_DOUBLE_EQ(oTarget.dX, oScan.GetCurrentTarget().dX);
     EXPECT_DOUBLE_EQ(oTarget.dY, oScan.GetCurrentTarget().dY);
+}
+
+// Paused while the telescope turns to a target, the run takes no distance there (it would
+// drop it); CONT aims at the target again and measures it.
+TEST_F(ScanRunTest, APauseDuringTheTurnTakesNoDistanceAndContMeasuresTheTarget)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(oScan.IsPositioning());
+    oScan.OnF2Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    const long lBefore = TPI::Sensor()->GetMeasHandleLast();
+    Wait(20000);
+    EXPECT_EQ(lBefore, TPI::Sensor()->GetMeasHandleLast()) << "no distance while paused";
+    EXPECT_FALSE(oScan.IsSensorBusy());
+    oScan.OnF2Pressed();
+    Wait(5000);
+    EXPECT_NE(lBefore, TPI::Sensor()->GetMeasHandleLast()) << "the target measured once the run goes on";
 }
 
 // The point averaging's screen takes over after a store: the run must not turn the
@@ -633,6 +696,42 @@ TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredBy
         EXPECT_EQ(7015, m_vBoxes[0].lNumber);
         EXPECT_EQ(nTargets + (unAnswer == KEY_Yes ? 1 : 0), Scan().GetMeasPointsIterator()->GetCount());
         EXPECT_EQ(unAnswer != KEY_Yes, Scan().GetMeasPointsIterator()->IsSorted());
+    }
+}
+
+// Without a design a tilted profile plane's first sweep at the station only finds the
+// targets: its points are marked removed, so that the profile at the scan chainage measured
+// on them next is read once; the vertical plane's sweep is a profile of its own.
+TEST_F(ScanRunTest, ATiltedProfilesFirstSweepStaysOutOfTheMeasuredProfiles)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    for (const short nProfileType : {short{1}, short{0}})
+    {
+        SCOPED_TRACE(nProfileType);
+        ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, nProfileType));
+        const std::string strFirst = SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT MAX(id) FROM points").front();
+        const auto Count = [&](const char* pszFlags) {
+            return SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT id FROM points WHERE name <> 'ST' AND id > " +
+                                                                 strFirst + " AND " + pszFlags)
+                .size();
+        };
+        m_vBoxes.clear();
+        oScan.OnF1Pressed();
+        ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+        Wait(900000);
+        ASSERT_FALSE(m_vBoxes.empty());
+        EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+        if (nProfileType == 1)
+        {
+            EXPECT_GT(Count("(flags & 1) = 1"), 3u) << "the sweep";
+            EXPECT_GT(Count("(flags & 1) = 0"), 3u) << "the profile measured on its targets";
+        }
+        else
+        {
+            EXPECT_EQ(0u, Count("(flags & 1) = 1"));
+            EXPECT_GT(Count("(flags & 1) = 0"), 3u);
+        }
     }
 }
 

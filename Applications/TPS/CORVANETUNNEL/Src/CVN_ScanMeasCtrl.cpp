@@ -61,6 +61,7 @@ constexpr int POSIT_Turn = 3;
 constexpr int POSIT_FreeProfile = 5;
 
 // Key captions (module 10040 unless common).
+// START has a token of its own: 920 is the sectors table's ON/OFF.
 constexpr unsigned long TOK_Start = 930;
 constexpr unsigned long TOK_Stop = 743;
 constexpr unsigned long TOK_Pause = 744;
@@ -148,6 +149,8 @@ void ScanMeasCtrlC::AttachObservers()
 
 void ScanMeasCtrlC::OnConfigurationChanged(long lEventId, long)
 {
+    // The tunnel page announces a changed profile plane with an id of its own, which the
+    // other tunnel screens hear too; no other change moves the defined chainage.
     if (lEventId != TCC_ProfileType)
     {
         return;
@@ -649,6 +652,9 @@ void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         RemoveController(CVN_CTRL_TEMP_INTERVAL);
     }
+    // A point averaging left (the framework removes it) keeps the run paused: taking the
+    // pause off here would show the running keys over a loop that no target moves on, so
+    // the surveyor goes on with F2 CONT.
     if (lCtrlId == CVN_CTRL_SCANNING_INSTRUMENT)
     {
         RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
@@ -980,6 +986,18 @@ void ScanMeasCtrlC::ExecuteWithMessages()
 
 void ScanMeasCtrlC::OnMeasurementDone(int nResult) { m_nLastMeasurement = nResult; }
 
+bool ScanMeasCtrlC::OnMeasurementQuery(bool bStop)
+{
+    const ScanModelC* poModel = GetScanModel();
+    if (!GetIterationData().m_bIterating && poModel != nullptr &&
+        (poModel->HasState(SMC::SCAN_StopRequest) ||
+         (poModel->HasState(SMC::SCAN_Paused) && !poModel->HasState(SMC::SCAN_Manual))))
+    {
+        return false;
+    }
+    return TunnelMeasControllerC::OnMeasurementQuery(bStop);
+}
+
 void ScanMeasCtrlC::OnMeasurementEvent(long lEvent, long lParameter)
 {
     TunnelMeasControllerC::OnMeasurementEvent(lEvent, lParameter);
@@ -1177,7 +1195,7 @@ bool ScanMeasCtrlC::StoreMeasurement()
     {
         return false;
     }
-    JoinTargetList(bDistance ? oMeasData.m_dSlopeDistance : 0.0);
+    JoinTargetList(bDistance ? oMeasData.m_dSlopeDistance : 0.0, !bBuffered);
     poModel->AddMeasuredNode();
     return true;
 }

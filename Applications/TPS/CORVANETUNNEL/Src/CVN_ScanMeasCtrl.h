@@ -50,6 +50,9 @@ public:
     // A point averaging that starts after a store takes the screen: the run waits for it.
     void ExecuteWithMessages() override;
     void OnMeasurementDone(int nResult) override;
+    // A run paused or asked to stop while the telescope turned takes no distance where it
+    // stands: the run would drop it, and going on aims at the target again.
+    bool OnMeasurementQuery(bool bStop) override;
     void OnPositioningFinished(int nResult) override;
     // A distance running while a limit point is awaited stops once the telescope is
     // positioned: the limit is the point it stands on.
@@ -122,8 +125,13 @@ public:
     // or the scan is complete; any other end asks whether to stop.
     void OnScanningInstrumentClosed(long lExitCode);
     // Without a design the stored point becomes a target of the profile's later runs; one
-    // measured by hand during such a run after the surveyor agrees (7015).
-    void JoinTargetList(double dSlopeDistance);
+    // measured by hand during such a run after the surveyor agrees (7015). A point already
+    // in the job (not buffered) of a tilted profile's first sweep is marked as well.
+    void JoinTargetList(double dSlopeDistance, bool bInJob);
+    // Without a design a tilted profile's first sweep at the station only finds the targets
+    // of the profile measured next at the scan chainage: the point just stored is marked so
+    // that it stays out of the measured profiles.
+    void MarkFirstSweepPoint();
     // The point just measured joins the scan buffer with its set-out results.
     bool BufferMeasuredPoint();
     // The buffer goes into the job in one transaction: every point or none. A failure is

@@ -5,6 +5,7 @@
 #include "ABL/ReportDbError.h"
 #include "CVN_ActiveModels.h"
 #include "CVN_ScanModel.h"
+#include "CVN_TunnelConfigModel.h"
 #include "CV_ConfigContainer.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_SetoutCodes.h"
@@ -109,6 +110,37 @@ bool ScanMeasCtrlC::BufferMeasuredPoint()
     AfterStore();
     GetIdGenerator()->AfterStore();
     return true;
+}
+
+void ScanMeasCtrlC::MarkFirstSweepPoint()
+{
+    const ScanModelC* poModel = GetScanModel();
+    const TunnelConfigModelC* poConfig = ActiveTunnelConfig();
+    if (poModel == nullptr || poConfig == nullptr || poModel->GetScanPhase() != 1 ||
+        ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+                      "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)") != 1)
+    {
+        return;
+    }
+    const ODM::DbObjectC oPoint = GetPointStore()->GetStoredPoint();
+    if (oPoint.IsNull())
+    {
+        return;
+    }
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        oPoint.GetDatabase()->ModifyPointFlags(oPoint, ODM::PF_Removed, 0);
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        // The point is stored all the same: it shows in the profiles beside the next sweep.
+        UTL_LOG(6, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(6, "Error string: (%s)\n", oError.GetText());
+        ABL::ReportDbError(oError, true);
+    }
 }
 
 bool ScanMeasCtrlC::StoreBufferedPoints()

@@ -424,13 +424,15 @@ bool ScanMeasCtrlC::CreateStationProfileFromXSection()
     const double dLength = spCurve->GetLength();
     const bool bForward = ReadShortItem(*poConfig, TunnelConfigModelC::MI_nProfileDirectionType,
                                         "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nProfileDirectionType,nValue)") != 0;
+    // The profile the task shifts is the one scanned: its targets lie on the shifted outline.
+    const KRT::ValueC oShift(poMethod->GetTunnelShift(oChainage));
     double dAlong = bForward ? 0.0 : dLength;
     double dSpacing = FIRST_Spacing;
     while (dAlong <= dLength)
     {
         double dX = 0.0;
         double dY = 0.0;
-        if (oCalc.ComputePointAlongProfile(spSection, KRT::ValueC(dAlong), KRT::ValueC(0.0), dX, dY) == TunnelCalcC::TC_Ok)
+        if (oCalc.ComputePointAlongProfile(spSection, KRT::ValueC(dAlong), oShift, dX, dY) == TunnelCalcC::TC_Ok)
         {
             double dV = 0.0;
             if (!IsTargetOutsideLimits(dX, dY, oCentreX.GetDbl(), oCentreY.GetDbl(), dV, true))
@@ -807,7 +809,7 @@ bool ScanMeasCtrlC::StartProfileScanningKS()
     UpdateFunctionKeys();
     return bActive;
 }
-void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance)
+void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance, bool bInJob)
 {
     ScanModelC* poModel = GetScanModel();
     GMP::RefCountPtrC<KRT::LayerC> spLayer;
@@ -816,6 +818,10 @@ void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance)
     if (poList == nullptr || poLayer == nullptr || poLayer->HasProfiles())
     {
         return;
+    }
+    if (bInJob)
+    {
+        MarkFirstSweepPoint();
     }
     if (poModel->HasState(ScanModelC::SCAN_TargetProfile))
     {
