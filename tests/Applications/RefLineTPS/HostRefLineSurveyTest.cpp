@@ -285,6 +285,25 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
               Sql("select annotation from points where id in (" + strPoints + ")"));
 }
 
+// In height mode 2 the defined height typed gives the delta height; the line emptied takes
+// the defined height away, and with it the delta height.
+TEST_F(HostRefLineSurveyTest, TheDefinedHeightEmptiedLeavesNoDeltaHeight)
+{
+    const fs::path oKeys = m_oRoot / "defined.keys";
+    std::ofstream(oKeys) << "TEXT RefLine\nF1\nSELECT 1\nF1\nTEXT L1\nDOWN\nSELECT 2\nF1\n"
+                            "STATION S1 2010 5030 100 1.5 0\nPRISM 2023.7142 5018.4360 100.6654 0\nF2\nWAIT 1500\n"
+                            "DOWN\nDOWN\nTEXT 100.5\nTEXT\nSHIFT F6\n";
+    const std::vector<Tree> vecScreens = Walk(oKeys.c_str());
+    ASSERT_FALSE(vecScreens.empty());
+    const Tree& oDefined = After(vecScreens, "TEXT 100.5");
+    EXPECT_EQ("100.500", Value(oDefined, 49));
+    EXPECT_EQ("0.165", Value(oDefined, 39));
+    const Tree& oEmptied = After(vecScreens, "TEXT");
+    EXPECT_TRUE(oEmptied.get<bool>("taken", false));
+    EXPECT_EQ("", Value(oEmptied, 49));
+    EXPECT_EQ("", Value(oEmptied, 39));
+}
+
 // F1 stopped before its distance came stores nothing, and the distance F2 takes after it is
 // shown, not stored.
 TEST_F(HostRefLineSurveyTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnstored)

@@ -277,6 +277,7 @@ bool PrepareGrid(const SteppingS& oStep, const KRT::ChainageC& oChainage, double
     }
     if (!oStep.poLayer->CheckChainage(oGrid))
     {
+        // The search runs to the track's end in the stepping direction: its start going back.
         dB = oStep.Forward() ? oStep.poTrack->GetLength() : 0.0;
         return true;
     }

@@ -30,6 +30,8 @@ constexpr unsigned long TOK_RAILS_UNSORTED = 891;
 constexpr long MSG_NO_TRACK = 6704;
 constexpr unsigned long TOK_NO_TRACK = 468;
 constexpr long MSG_INCOMPLETE = 6631;
+// 465 of these texts says that a check needs a road or DTM job: the incomplete rail
+// definition is told with the define panel's own text.
 constexpr unsigned long TOK_INCOMPLETE = 2602;
 
 long ActiveMethod()
@@ -250,6 +252,7 @@ void RailDefineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCod
         OnMeasuringClosed(lExitCode);
     }
     CV::DefineControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    // The settings mark these changes: they are taken up as the settings close.
     if (lCtrlId == CV::CTL_ID_CONFIGURATION)
     {
         OnConfigurationClosed();
