@@ -252,11 +252,9 @@ void RailDefineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCod
         OnMeasuringClosed(lExitCode);
     }
     CV::DefineControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    // The settings mark these changes: they are taken up as the settings close.
-    if (lCtrlId == CV::CTL_ID_CONFIGURATION)
-    {
-        OnConfigurationClosed();
-    }
+    // The settings are opened from here and from the measuring as well: what was changed in
+    // either is taken up when the step that opened them ends.
+    TakeChangedSettings();
 }
 
 void RailDefineControllerC::OnMeasuringClosed(long lExitCode)
@@ -285,7 +283,7 @@ void RailDefineControllerC::OnMeasuringClosed(long lExitCode)
     }
 }
 
-void RailDefineControllerC::OnConfigurationClosed()
+void RailDefineControllerC::TakeChangedSettings()
 {
     CV::ObjectWizardModelC* poTask = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     RailConfigModelC* poConfigModel = RailConfigModel();
