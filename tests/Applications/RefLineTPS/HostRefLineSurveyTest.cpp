@@ -195,6 +195,8 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ("30.000", Value(oFirst, 42));
     EXPECT_EQ(Fixed(fnOffset(vecPrisms[0])), Value(oFirst, 20));
     EXPECT_EQ(Fixed(fnAbove(vecPrisms[0])), Value(oFirst, 39));
+    // The info page has the help of the stake-out's info page.
+    EXPECT_EQ(434, After(vecScreens, "RIGHT").get<long>("screen.dialog.help.id", 0));
     // The map: L1 drawn, the target and its normal; the distances with the cut.
     const Tree& oMap = After(vecScreens, "DUMP", 2);
     // The whole of L1, its five elements, the arrow at its end.
