@@ -181,6 +181,21 @@ TEST_F(SurveyPagesTest, TheSurveyPagesLinesFollowTheChainageSettingAndTheHeightM
     }
 }
 
+// In height mode 2 the height typed is the survey's defined height; a line emptied is none.
+TEST_F(SurveyPagesTest, TheDefinedHeightTypedIsTheSurveysAndAnEmptyLineIsNone)
+{
+    m_poConfig->SetHeightMode(2);
+    PageC oPage(10010, nullptr, m_poSurvey);
+    oPage.BuildPage();
+    GUI::ComboLineCtrlC* poLine = oPage.GetDefinedHeightLine();
+    ASSERT_NE(nullptr, poLine);
+    ASSERT_TRUE(poLine->OnTextEntered(StringC(L"402.5")));
+    EXPECT_TRUE(m_poSurvey->GetDefinedHeight().m_bValid);
+    EXPECT_DOUBLE_EQ(402.5, m_poSurvey->GetDefinedHeight().m_dValue);
+    ASSERT_TRUE(poLine->OnTextEntered(StringC()));
+    EXPECT_FALSE(m_poSurvey->GetDefinedHeight().m_bValid);
+}
+
 TEST_F(SurveyPagesTest, OnlyTheChangesThatAlterTheLinesRebuildThePage)
 {
     m_poConfig->SetChainageMode(1);

@@ -195,6 +195,8 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ("30.000", Value(oFirst, 42));
     EXPECT_EQ(Fixed(fnOffset(vecPrisms[0])), Value(oFirst, 20));
     EXPECT_EQ(Fixed(fnAbove(vecPrisms[0])), Value(oFirst, 39));
+    // The info page has the help of the stake-out's info page.
+    EXPECT_EQ(434, After(vecScreens, "RIGHT").get<long>("screen.dialog.help.id", 0));
     // The map: L1 drawn, the target and its normal; the distances with the cut.
     const Tree& oMap = After(vecScreens, "DUMP", 2);
     // The whole of L1, its five elements, the arrow at its end.
@@ -283,6 +285,25 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     // The annotations: chainage, side and cut or fill.
     EXPECT_EQ("STA0+030.000 R2.000 C0.150\nSTA0+030.000 L2.000 F0.100\n",
               Sql("select annotation from points where id in (" + strPoints + ")"));
+}
+
+// In height mode 2 the defined height typed gives the delta height; the line emptied takes
+// the defined height away, and with it the delta height.
+TEST_F(HostRefLineSurveyTest, TheDefinedHeightEmptiedLeavesNoDeltaHeight)
+{
+    const fs::path oKeys = m_oRoot / "defined.keys";
+    std::ofstream(oKeys) << "TEXT RefLine\nF1\nSELECT 1\nF1\nTEXT L1\nDOWN\nSELECT 2\nF1\n"
+                            "STATION S1 2010 5030 100 1.5 0\nPRISM 2023.7142 5018.4360 100.6654 0\nF2\nWAIT 1500\n"
+                            "DOWN\nDOWN\nTEXT 100.5\nTEXT\nSHIFT F6\n";
+    const std::vector<Tree> vecScreens = Walk(oKeys.c_str());
+    ASSERT_FALSE(vecScreens.empty());
+    const Tree& oDefined = After(vecScreens, "TEXT 100.5");
+    EXPECT_EQ("100.500", Value(oDefined, 49));
+    EXPECT_EQ("0.165", Value(oDefined, 39));
+    const Tree& oEmptied = After(vecScreens, "TEXT");
+    EXPECT_TRUE(oEmptied.get<bool>("taken", false));
+    EXPECT_EQ("", Value(oEmptied, 49));
+    EXPECT_EQ("", Value(oEmptied, 39));
 }
 
 // F1 stopped before its distance came stores nothing, and the distance F2 takes after it is

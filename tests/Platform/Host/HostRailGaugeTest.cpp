@@ -33,11 +33,12 @@ protected:
         }
     }
 
+    // A demo walk by its name, or a walk of the test's own by its path.
     std::vector<Tree> Run(long lApplication, const std::string& strKeys)
     {
+        const std::string strPath = strKeys.front() == '/' ? strKeys : std::string(FIELD_SOURCE_DIR) + "/demo/" + strKeys;
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
-                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
-                            strKeys))
+                            std::to_string(lApplication) + " --screen json --keys " + strPath))
             << Errors();
         std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
@@ -76,6 +77,22 @@ std::string FileText(const std::filesystem::path& oFile)
 {
     std::ifstream oIn(oFile, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+}
+
+// The device switched off in the settings opened while measuring with the gauge: back on
+// define work the Tracktelo is let go, its port closed.
+TEST_F(HostRailGaugeTest, ADeviceSwitchedOffWhileMeasuringIsLetGoBackOnDefineWork)
+{
+    const std::vector<Tree> vLines =
+        Run(10054, WriteKeys("GAUGE TRACKTELO\nGAUGE TRACK 1437 12\nTEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nRIGHT\n"
+                             "TEXT Tracktelo\nF1\nSELECT 602\nF1\nF1\nDUMP\nSHIFT F2\nRIGHT\nRIGHT\nRIGHT\n"
+                             "SELECT 0\nF1\nDUMP\nESC\nDUMP\nESC\nESC\nESC\n"));
+    const size_t nMeasuring = HostJson::Find(vLines, "DUMP");
+    EXPECT_TRUE(vLines[nMeasuring].get<bool>("screen.gauge.open"));
+    // The settings take effect on leaving the measuring, which opened them.
+    EXPECT_TRUE(vLines[HostJson::Find(vLines, "DUMP", nMeasuring + 1)].get<bool>("screen.gauge.open"));
+    const Tree& oBack = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "ESC"))];
+    EXPECT_FALSE(oBack.get<bool>("screen.gauge.open"));
 }
 
 // The K700-FIX's inclinometer adjusted in two series of readings: the new bias, the mean

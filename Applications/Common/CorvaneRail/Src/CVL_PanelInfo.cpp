@@ -33,10 +33,13 @@ std::optional<unsigned long> RailTitle(unsigned long ulPanelId)
     switch (ulPanelId)
     {
     case 1: return 665;
+    // Every measuring page carries the method's title, as the road's measuring pages do.
     case 9: case 19: case 21: case 22: case 23: case 24: return MeasureTitle(poContainer->GetActiveSetoutMethodId());
     case 12: return 677;
     case 28: return 662;
     case 45: case 46: case 47: case 48: return 707;
+    // 1028 of these texts is a word of the COGO pages ("NONE"): the stake-out's job page
+    // takes the title beside the check's.
     case 50: return poContainer->IsCheckSetoutActive() ? 1031 : 1032;
     default: return std::nullopt;
     }

@@ -277,6 +277,7 @@ bool PrepareGrid(const SteppingS& oStep, const KRT::ChainageC& oChainage, double
     }
     if (!oStep.poLayer->CheckChainage(oGrid))
     {
+        // The search runs to the track's end in the stepping direction: its start going back.
         dB = oStep.Forward() ? oStep.poTrack->GetLength() : 0.0;
         return true;
     }
@@ -365,7 +366,8 @@ bool FindStop(SteppingS& oStep, double dA, double dB, KRT::ValueC& oStop, bool& 
         {
             oCandidate.oDistance.SetInvalid();
         }
-        // A tangent point passed before is not offered again: the pass goes on past it.
+        // A tangent point passed before is not offered again: the pass goes on past it, also
+        // where both kinds were passed at once (a coincident point the surveyor chose to pass).
         if (oCandidate.oDistance.IsValid() && oStep.aoPassed[n].IsValid() &&
             std::fabs(oCandidate.oDistance.GetDbl() - oStep.aoPassed[n].GetDbl()) < TANGENT_TOLERANCE)
         {

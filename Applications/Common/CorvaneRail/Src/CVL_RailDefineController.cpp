@@ -30,6 +30,8 @@ constexpr unsigned long TOK_RAILS_UNSORTED = 891;
 constexpr long MSG_NO_TRACK = 6704;
 constexpr unsigned long TOK_NO_TRACK = 468;
 constexpr long MSG_INCOMPLETE = 6631;
+// 465 of these texts says that a check needs a road or DTM job: the incomplete rail
+// definition is told with the define panel's own text.
 constexpr unsigned long TOK_INCOMPLETE = 2602;
 
 long ActiveMethod()
@@ -250,10 +252,9 @@ void RailDefineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCod
         OnMeasuringClosed(lExitCode);
     }
     CV::DefineControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CV::CTL_ID_CONFIGURATION)
-    {
-        OnConfigurationClosed();
-    }
+    // The settings are opened from here and from the measuring as well: what was changed in
+    // either is taken up when the step that opened them ends.
+    TakeChangedSettings();
 }
 
 void RailDefineControllerC::OnMeasuringClosed(long lExitCode)
@@ -282,7 +283,7 @@ void RailDefineControllerC::OnMeasuringClosed(long lExitCode)
     }
 }
 
-void RailDefineControllerC::OnConfigurationClosed()
+void RailDefineControllerC::TakeChangedSettings()
 {
     CV::ObjectWizardModelC* poTask = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     RailConfigModelC* poConfigModel = RailConfigModel();

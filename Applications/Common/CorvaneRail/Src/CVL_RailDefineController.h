@@ -36,8 +36,8 @@ public:
     static bool IsRuleMethod(long lMethodId);
 
 private:
-    // The configuration's changes of the track and of the gauge device.
-    void OnConfigurationClosed();
+    // The settings' changes of the track and of the gauge device, marked by the configuration.
+    void TakeChangedSettings();
     void OnMeasuringClosed(long lExitCode);
     static RailConfigC* GetRailConfig();
 

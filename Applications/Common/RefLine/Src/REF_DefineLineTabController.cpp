@@ -280,6 +280,8 @@ StringC DefineLineTabControllerC::FindKeyedInLine() const
     try
     {
         const ABL::DbTransactionGuardC oTransaction(1, 0);
+        // Newest first: of several lines keyed in during one visit, the last is the one the
+        // surveyor has just finished.
         for (const ODM::DbObjectC& oLine : poJob->FindLines(KEYED_IN_LINES, ODM::DbDatabaseC::SORT_NewestFirst))
         {
             ODM::DbFeatureC oFeature;

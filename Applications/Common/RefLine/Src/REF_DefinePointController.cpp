@@ -109,8 +109,7 @@ void DefinePointControllerC::OnControllerActivated()
         const ConfigModelC* poConfig = poModel->GetConfigModel();
         // Coming from the line, the design height starts as the line's; coming back from
         // the stake-out it stays as the surveyor entered it.
-        if (poModel->IsMovingForward() && poModel->IsLineHeightUsed() && poConfig != nullptr &&
-            poConfig->GetHeightMode() == HEIGHT_MODE_DEFINED)
+        if (poModel->IsMovingForward() && poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DEFINED)
         {
             const double dHeight = LineHeightAtDefinedPoint(*poModel);
             if (!GMP::IsUndefined(dHeight))

@@ -22,6 +22,8 @@ constexpr unsigned long TOK_TITLE = 320;
 constexpr unsigned long TOK_SURVEY_TAB = 321;
 constexpr unsigned long TOK_TURN_TO_POINT = 10030;
 constexpr unsigned long TOK_TURN_TO_HERE = 10028;
+// The info page's help, as the stake-out's info page has it.
+constexpr long HELP_INFO = 434;
 } // namespace
 
 SurveyDialogC::SurveyDialogC(long, SurveyControllerC* poController, SurveyModelC* poSurveyModel,
@@ -110,6 +112,7 @@ void SurveyDialogC::InsertPages()
     }
     auto* poInfo = new InfoDialogC(poSurveyModel->GetRefLineModel(), GetAblSurveyModel());
     poInfo->SetPageId(SurveyControllerC::PAGE_INFO);
+    poInfo->SetHelpId(HELP_INFO);
     if (!InsertPage(0, poInfo, StringC(REFLINE_TEXTS, TOK_INFO_TAB)))
     {
         UTL_ASSERT_TEXT("InsertPage(0, poPageDlg, StringC(ODM::DbApplicationC::AT_ReferenceLine, TT_RLCONFIG_INFO_TOK))");

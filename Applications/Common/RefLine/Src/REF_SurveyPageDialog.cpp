@@ -110,6 +110,8 @@ GUI::ComboLineCtrlC* SurveyPageDialogC::AddDisplayLine(long lItemId, short nInpu
     }
     if (auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl()))
     {
+        // A value not there is shown empty; a defined height emptied is none.
+        poInput->SetEmptyAllowed(true);
         poInput->SetEmpty();
     }
     return AddCtrl(poLine) ? poLine : nullptr;
@@ -190,10 +192,7 @@ void SurveyPageDialogC::UpdateCtrls()
         UpdateLine(m_poDistanceCtrl, *poModel, RefLineModelC::MI_DIST_ALONG_LINE);
         UpdateLine(m_poOffsetCtrl, *poModel, RefLineModelC::MI_LINE_OFFSET);
         UpdateLine(m_poDeltaHtCtrl, *poModel, RefLineModelC::MI_DELTA_HEIGHT);
-        if (!m_bEditing)
-        {
-            UpdateLine(m_poDefinedHtCtrl, *poModel, RefLineModelC::MI_DEFINED_HEIGHT);
-        }
+        UpdateLine(m_poDefinedHtCtrl, *poModel, RefLineModelC::MI_DEFINED_HEIGHT);
     }
     GUI::StandardDialogC::UpdateCtrls();
 }
@@ -218,6 +217,7 @@ void SurveyPageDialogC::OnDialogActivated()
 
 void SurveyPageDialogC::OnDialogDeactivated()
 {
+    // The defined height's binding stays with its line, which outlives the page's absence.
     m_oConfigBinding.DetachAll();
     m_oTimerBinding.DetachAll();
     m_oMessageTimer.Stop();
@@ -266,11 +266,12 @@ void SurveyPageDialogC::OnDefinedHeightEvent(long lEventId, long)
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // The framework takes a typed value whole: there is no editing phase in which the line
+    // would have to be spared from updates or the delta height held back.
     if (lEventId != GUI::BaseCtrlC::EVT_ValueEntered || m_poDefinedHtCtrl == nullptr)
     {
         return;
     }
-    m_bEditing = false;
     auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(m_poDefinedHtCtrl->GetInputCtrl());
     if (poInput != nullptr)
     {

@@ -23,9 +23,6 @@ class SurveyModelC;
 class SurveyPageDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
 {
 public:
-    static constexpr long EVT_EDIT_BEGIN = 5;
-    static constexpr long EVT_EDIT_END = 6;
-
     SurveyPageDialogC(long lApplId, SurveyControllerC* poController, SurveyModelC* poSurveyModel);
     ~SurveyPageDialogC() override;
 
@@ -55,7 +52,6 @@ private:
     void RemoveLines();
 
     bool m_bBuilt = false;
-    bool m_bEditing = false;
     // The settings the lines were built for.
     short m_sBuiltChainageMode = -1;
     long m_lBuiltHeightMode = -1;

@@ -870,8 +870,9 @@ bool SaoStakeResultsTabbedControllerC::StoreNewDesignHeight()
     return true;
 }
 
-// The heights of the new result: stake-out results keep design minus measured, survey
-// results measured minus the design, as their stores write them.
+// The heights of the new result as the stores of its application write them: the
+// difference is design minus measured in a stake-out result and measured minus design in a
+// survey result; the staked height offset is measured minus design in both.
 void SaoStakeResultsTabbedControllerC::WriteNewDesignHeight(const ODM::DbGenericResultC& oRecord,
                                                             const ODM::DbObjectC& oPoint)
 {
