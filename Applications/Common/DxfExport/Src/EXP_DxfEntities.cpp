@@ -125,8 +125,8 @@ void DxfLineC::Write(DxfFileC* poFile) const
     }
     poFile->WriteString(0, "LINE");
     WriteAttributes(poFile);
-    poFile->WritePoint(GetFromPoint());
-    poFile->WriteSecondPoint(GetToPoint());
+    poFile->WritePoint(m_oFrom);
+    poFile->WriteSecondPoint(m_oTo);
 }
 
 double DxfArcC::GetStartAngle() const
