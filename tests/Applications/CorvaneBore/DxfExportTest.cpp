@@ -18,6 +18,7 @@
 #include "TunnelMeasFixture.h"
 
 #include "ABL/SystemStateC.h"
+#include "GMP/CircularArcC.h"
 #include "GUI/AppC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -28,6 +29,7 @@
 #include "GUI/InfoMessage.h"
 #include "GUI/SingleControllerAppC.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -305,6 +307,57 @@ TEST_F(DxfConverterTest, ARunWithoutProfilesInRangeWritesACompleteDrawing)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// A roof arched over the top between the walls, 6 m in radius: its arc in the section and
+// in the areas it bounds bulges upwards, as a reader turns each vertex's bulge into an arc.
+TEST_F(DxfConverterTest, AnArchedRoofBulgesOverTheTopAsTheDesignRunsIt)
+{
+    GMP::CircularArcC oRoof;
+    ASSERT_EQ(GMP::GMP_S_OK, oRoof.Create(GMP::Point3DC(-5.0, 4.0), GMP::Point3DC(5.0, 4.0), 6.0, true));
+    for (const std::uint32_t ulId : {2u, 3u})
+    {
+        GMP::RefCountPtrC<GMP::PolycurveC> spCurve(new GMP::Polyline2DC());
+        ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(Line(-5.0, 0.0, -5.0, 4.0)));
+        ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(oRoof));
+        ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(Line(5.0, 4.0, 5.0, 0.0)));
+        const GMP::RefCountPtrC<KRT::StringlineC> spLine = m_spLayer->GetStringlineById(ulId);
+        ASSERT_TRUE(spLine);
+        spLine->SetProfileCurve(spCurve);
+    }
+    WriteProfile(60.0);
+    ASSERT_EQ(CVN::DxfConverterC::ST_Finished, Convert());
+    const DrawingS oDrawing = Read();
+    const double dCentreY = 4.0 - std::sqrt(11.0);
+    const auto Arcs = [&oDrawing](const std::string& strLayer) {
+        std::vector<std::vector<double>> vArcs;
+        for (const std::string& strLine : oDrawing.Starting("arc " + strLayer + " "))
+        {
+            std::istringstream oIn(strLine);
+            std::vector<double> v(3, 0.0);
+            oIn >> v[0] >> v[1] >> v[2];
+            vArcs.push_back(v);
+        }
+        return vArcs;
+    };
+    const std::vector<std::vector<double>> vSection = Arcs("SECTION");
+    ASSERT_EQ(1u, vSection.size());
+    EXPECT_NEAR(0.0, vSection[0][0], 1e-6);
+    EXPECT_NEAR(dCentreY + 6.0, vSection[0][1], 1e-6);
+    EXPECT_NEAR(6.0, vSection[0][2], 1e-6);
+    // The measured roof lies under the arch: the area between them ends on a piece of it.
+    std::vector<std::vector<double>> vAreas = Arcs("UNDERCUT_AREAS");
+    for (const std::vector<double>& v : Arcs("OVERCUT_AREAS"))
+    {
+        vAreas.push_back(v);
+    }
+    ASSERT_FALSE(vAreas.empty());
+    for (const std::vector<double>& v : vAreas)
+    {
+        EXPECT_NEAR(6.0, v[2], 1e-6);
+        EXPECT_NEAR(6.0, std::hypot(v[0], v[1] - dCentreY), 1e-6) << v[0] << " " << v[1];
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(DxfConverterTest, FiveProfilesFillTheirCellsRowByRowInEitherDirection)
 {
     for (const double dChainage : {50.0, 60.0, 70.0, 80.0, 90.0})
@@ -416,10 +469,23 @@ TEST_F(DxfConverterTest, DeltasAreGreenOutsideRedInsideWithTheirValueBeside)
 
 TEST_F(DxfConverterTest, APointOnItsDesignPointGetsNoTextAndTheOthersKeepTheirs)
 {
-    // The wall points lie on the design: their deltas have no direction.
+    // The wall points lie on the design: their deltas have no direction and no length.
     WriteProfile(60.0, true);
     ASSERT_EQ(CVN::DxfConverterC::ST_Finished, Convert());
     const DrawingS oDrawing = Read();
+    const std::vector<std::string> vLines = oDrawing.Starting("line DELTAS ");
+    EXPECT_EQ(7u, vLines.size()) << "one delta a point";
+    for (const std::string& strLine : vLines)
+    {
+        std::istringstream oIn(strLine);
+        int nColour = 0;
+        std::string strType;
+        double dLength = 0.0;
+        double x1 = 0.0;
+        double y1 = 0.0;
+        oIn >> nColour >> strType >> dLength >> x1 >> y1;
+        EXPECT_TRUE(std::fabs(x1) <= 5.0 && y1 >= 1.0 && y1 <= 6.15) << "each at its point: " << strLine;
+    }
     const std::vector<std::string> vTexts = oDrawing.Starting("text DELTAS_TEXT ");
     EXPECT_TRUE(std::any_of(vTexts.begin(), vTexts.end(),
                             [](const std::string& s) { return s.find(" 0.150") != std::string::npos; }))

@@ -270,6 +270,7 @@ TEST_F(ShotDiagramContainerTest, AFailedWriteOfAUseFlagIsShown)
     EXPECT_TRUE(StoredFlag(oRef));
     EXPECT_EQ(1u, oObserver.m_vecEvents.size());
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << "the job's box tells it";
     oPattern.GetSubject().Detach(&oObserver);
 }
 } // namespace

@@ -156,19 +156,27 @@ TEST_F(StakeFaceMethodTest, TowardTheHoleTheAnglesTurnTheTangentOntoTheLineFromT
     Model().SetDouble(346, KRT::ValueC(0.1));
     Model().SetDouble(347, KRT::ValueC(0.05));
     const double dToHole = std::atan2(2.0, 5.0);
+    // The angles lie between the boom, the hole and the axis: however the instrument's circle
+    // is oriented, they stay.
     const struct
     {
         double dFace;
         bool bOffsets;
+        double dOrientation;
         double dAlpha;
         double dBeta;
-    } aCases[] = {{70.0, false, dToHole, 0.0},
-                  {70.0, true, dToHole + 0.1, 0.05},
-                  {60.0, false, dToHole, 0.0},
-                  {50.0, false, -MAT::AngleDifference(PI / 2.0 - dToHole, 1.5 * PI), 0.0}};
+    } aCases[] = {{70.0, false, 0.0, dToHole, 0.0},
+                  {70.0, true, 0.0, dToHole + 0.1, 0.05},
+                  {70.0, true, 0.7, dToHole + 0.1, 0.05},
+                  {60.0, false, 0.0, dToHole, 0.0},
+                  {50.0, false, 4.0, -MAT::AngleDifference(PI / 2.0 - dToHole, 1.5 * PI), 0.0},
+                  {50.0, false, 0.0, -MAT::AngleDifference(PI / 2.0 - dToHole, 1.5 * PI), 0.0}};
     for (const auto& oCase : aCases)
     {
-        SCOPED_TRACE(oCase.dFace);
+        SCOPED_TRACE(testing::Message() << oCase.dFace << " oriented " << oCase.dOrientation);
+        TBL::StationSetupC::Apply(StringC(L"ST"),
+                                  SensorData::PositionC(STATION_CHAINAGE, 0.0, CENTRE_HEIGHT, 3, SensorData::PositionC::CK_Grid),
+                                  0.0F, oCase.dOrientation);
         Model().SetChainage(CV::MVI_ActSta, KRT::ChainageC(oCase.dFace));
         Model().SetBool(CV::MVI_ApplyDefOff, oCase.bOffsets);
         ASSERT_TRUE(m_poMethod->CalcGuidanceJumboValues(false, TM::JQ_DrillingPattern));

@@ -9,6 +9,8 @@
     area <layer> <x> <y> <area>              each area polyline and each measured profile: its
                                              first vertex and its surface (shoelace with the
                                              bulges' segments)
+    arc <layer> <x> <y> <radius>             each polyline segment with a bulge: the middle of
+                                             its arc as ezdxf turns the bulge into one
     line <layer> <colour> <linetype> <length> <x1> <y1> <x2> <y2>
     text <layer> <x> <y> <halign> <valign> <height> <text>   the text decoded (caret and \\U+ escapes)
 """
@@ -17,6 +19,7 @@ import sys
 
 import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
+from ezdxf.math import bulge_to_arc
 from ezdxf.tools.text import caret_decode
 
 
@@ -50,6 +53,12 @@ def main():
             first, last = vertices[0], vertices[-1]
             print("polyline %s %d %d %.6f %.6f %.6f %.6f" % (entity.dxf.layer, len(vertices), entity.is_closed,
                                                            first[0], first[1], last[0], last[1]))
+            for i in range(len(vertices) - 1):
+                if abs(vertices[i][2]) > 1e-12:
+                    centre, start, end, radius = bulge_to_arc(vertices[i][:2], vertices[i + 1][:2], vertices[i][2])
+                    middle = start + math.fmod(end - start + 4.0 * math.pi, 2.0 * math.pi) / 2.0
+                    print("arc %s %.6f %.6f %.6f" % (entity.dxf.layer, centre[0] + radius * math.cos(middle),
+                                                     centre[1] + radius * math.sin(middle), radius))
             if entity.dxf.layer.endswith("_AREAS") or entity.dxf.layer == "PROFILE":
                 area = sum(segment_area(vertices[i], vertices[(i + 1) % len(vertices)], vertices[i][2])
                            for i in range(len(vertices)))

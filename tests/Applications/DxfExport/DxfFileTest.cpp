@@ -269,6 +269,12 @@ TEST_F(DxfFileTest, EntitiesWriteTheirRecordsWithLayerColourAndLineType)
                   EXP::DxfLineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(1.0, -1.0), Layer(L"DELTAS", 0x00FF00, 1))
                       .Write(&oFile);
               }));
+    // A line without length lies where its ends are.
+    EXPECT_EQ("  0\nLINE\n  8\nDELTAS\n 62\n0\n  6\nSolid_Line\n 10\n5.000000\n 20\n1.000000\n 11\n5.000000\n 21\n"
+              "1.000000\n",
+              Written([](EXP::DxfFileC& oFile) {
+                  EXP::DxfLineC(GMP::Point3DC(5.0, 1.0), GMP::Point3DC(5.0, 1.0), Layer(L"DELTAS")).Write(&oFile);
+              }));
     for (const auto& [nStyle, pszName] : std::initializer_list<std::pair<int, const char*>>{
              {0, "Solid_Line"}, {1, "Dashed_Line"}, {2, "Dotted_Line"}, {3, "DashDot_Line"}, {4, "DashDotDot_Line"},
              {7, "Solid_Line"}})

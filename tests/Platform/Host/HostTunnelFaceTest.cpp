@@ -87,12 +87,29 @@ protected:
             << Errors();
     }
 
-    std::vector<Tree> Run(const std::string& strKeys)
+    std::vector<Tree> Run(const std::string& strKeys) { return RunKeys(DEMO + strKeys); }
+    std::vector<Tree> RunKeys(const std::string& strKeysPath)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
-                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10055 --screen json --keys " + DEMO + strKeys))
+                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10055 --screen json --keys " + strKeysPath))
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
+    }
+    // A demo walk with one of its lines replaced.
+    std::string KeysWith(const std::string& strKeys, const std::string& strLine, const std::string& strBy) const
+    {
+        std::ifstream oIn(DEMO + strKeys);
+        const std::filesystem::path oPath = m_oFolder / strKeys;
+        std::ofstream oOut(oPath);
+        bool bReplaced = false;
+        for (std::string strRead; std::getline(oIn, strRead);)
+        {
+            const bool bThis = strRead == strLine;
+            bReplaced = bReplaced || bThis;
+            oOut << (bThis ? strBy : strRead) << "\n";
+        }
+        EXPECT_TRUE(bReplaced) << strLine;
+        return oPath.string();
     }
     std::filesystem::path Job(const char* pszName) const
     {
@@ -352,10 +369,17 @@ TEST_F(HostTunnelFaceTest, TheRunStoresEachUsedHoleOnceUnderItsIdAndEndsAfterThe
 // The jumbo guided by the drilling pattern: the hole reached on the face, the boom's prism
 // measured through the extras' check, alpha and beta shown and stored as the test computes
 // them from the boom and the hole on the straight.
-TEST_F(HostTunnelFaceTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
+// However the instrument's circle is oriented on the station, the jumbo gets the same angles.
+class HostTunnelJumboTest : public HostTunnelFaceTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(HostTunnelJumboTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
 {
     std::filesystem::remove(std::filesystem::path(Data()) / "Settings" / "cfg_10130_6.csa");
-    const std::vector<Tree> vWalk = Run("tunnel-jumbo.keys");
+    const std::string strStation = "STATION T60 3056.3816 6020.5212 400.6 0";
+    const std::vector<Tree> vWalk =
+        RunKeys(KeysWith("tunnel-jumbo.keys", strStation, strStation + GetParam()));
     HostJson::ExpectQuietWalk(vWalk);
     EXPECT_EQ("The point is reached.", vWalk[HostJson::Find(vWalk, "WAIT 15000")].get<std::string>("screen.info"));
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vWalk);
@@ -385,4 +409,6 @@ TEST_F(HostTunnelFaceTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
     EXPECT_NEAR(dAlpha, PointField(strStored, "_JumboHzAngCorr"), 1e-9);
     EXPECT_NEAR(dBeta, PointField(strStored, "_JumboVtAngCorr"), 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orientations, HostTunnelJumboTest, testing::Values("", " 150", " 371.5"));
 } // namespace

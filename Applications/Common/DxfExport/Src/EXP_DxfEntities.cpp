@@ -125,8 +125,8 @@ void DxfLineC::Write(DxfFileC* poFile) const
     }
     poFile->WriteString(0, "LINE");
     WriteAttributes(poFile);
-    poFile->WritePoint(GetFromPoint());
-    poFile->WriteSecondPoint(GetToPoint());
+    poFile->WritePoint(m_oFrom);
+    poFile->WriteSecondPoint(m_oTo);
 }
 
 double DxfArcC::GetStartAngle() const
@@ -200,6 +200,9 @@ void DxfTextC::Write(DxfFileC* poFile) const
     poFile->WritePoint(*this);
     WriteAttributes(poFile);
     poFile->WriteDouble(40, m_dHeight * TEXT_HEIGHT_FACTOR);
+    // Through the drawing's code page with the format's own escapes: a caret as "^ ", a
+    // character beyond the code page as \U+XXXX. Cutting each character to its low byte
+    // and writing a caret as its hexadecimal "5E" would leave readers another text.
     poFile->WriteWString(1, m_strText.c_str());
     poFile->WriteDouble(50, m_dRotation);
     poFile->WriteInt(72, nHorizontal);

@@ -52,14 +52,21 @@ public:
     void Write(DxfFileC* poFile) const override;
 };
 
+// A line without length is no platform line, yet it is drawn: a measured point on its
+// design point has such a delta. Its ends are kept as given, so that it is written where it
+// lies and not at the no-value marker.
 class DxfLineC : public DxfAttributesC, public GMP::LineC
 {
 public:
     DxfLineC(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, const DxfAttributesC& oAttributes)
-        : DxfAttributesC(oAttributes), GMP::LineC(oFrom, oTo)
+        : DxfAttributesC(oAttributes), GMP::LineC(oFrom, oTo), m_oFrom(oFrom), m_oTo(oTo)
     {
     }
     void Write(DxfFileC* poFile) const override;
+
+private:
+    GMP::Point3DC m_oFrom;
+    GMP::Point3DC m_oTo;
 };
 
 class DxfArcC : public DxfAttributesC, public GMP::CircularArcC

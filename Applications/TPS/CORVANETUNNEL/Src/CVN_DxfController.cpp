@@ -35,6 +35,8 @@ constexpr long ANSWER_No = 8;
 constexpr long MSG_Exists = 8004;
 constexpr unsigned long TOK_Exists = 10659;
 constexpr unsigned long TOK_Written = 1064;
+// The common text that says a file could not be written, not 10655: that one says the job
+// cannot be read, which is not what went wrong here.
 constexpr unsigned long TOK_NotWritten = 10662;
 constexpr unsigned long TOK_NoSpace = 10656;
 constexpr unsigned long TOK_OtherDevice = 10657;

@@ -160,10 +160,9 @@ bool ShotDiagramContainerC::SwitchSelectionCurrentPoint(const GMP::RefCountPtrC<
         return false;
     }
     spPoint->m_bSelected = !spPoint->m_bSelected;
-    if (!StorePointResultsInfo(spPoint))
-    {
-        UTL_ASSERT_TEXT("StorePointResultsInfo(spPoint)");
-    }
+    // A job that refuses the flag has shown the surveyor its box; the choice holds for this
+    // run all the same.
+    StorePointResultsInfo(spPoint);
     if (bNotify)
     {
         m_oSubject.Notify(NOTIFY_SelectionChanged, static_cast<long>(spPoint->m_ulUniqueId));

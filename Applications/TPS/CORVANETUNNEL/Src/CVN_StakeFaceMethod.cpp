@@ -264,6 +264,9 @@ bool StakeFaceMethodC::ComputePatternAngles(double dStation, double dFace, KRT::
     const KRT::ValueC oVtCorrection = oModel.GetDouble(ITEM_DrillVtCorrection);
     double dDirection = dTangent + (bOffsets && oHzCorrection.IsValid() ? oHzCorrection.GetDbl() : 0.0);
     MAT::AdjustAngle(dDirection, 0.0, 2.0 * std::numbers::pi);
+    // The line from the boom comes as the instrument's circle reads it: the drilling
+    // direction is read on the same circle, or the station's orientation would turn α.
+    dDirection = TBL::ConvertHzAngle(dDirection);
     const double dRequired = bOffsets && oVtCorrection.IsValid() ? oVtCorrection.GetDbl() : 0.0;
     oAlpha = KRT::ValueC(-MAT::AngleDifference(oHz.GetDbl(), dDirection));
     oBeta = KRT::ValueC(-MAT::AngleDifference(dElevation, dRequired));
