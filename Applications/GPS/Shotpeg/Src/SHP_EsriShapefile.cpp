@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <strings.h>
 
 namespace SHP
 {
@@ -293,7 +294,8 @@ const char* EsriShapefileC::GetAttributeText(int nRecord, const char* pszField)
         char szName[XBASE_FLDNAME_LEN_READ + 1] = {};
         int nDecimals = 0;
         const DBFFieldType eType = DBFGetFieldInfo(m_hDbf, i, szName, nullptr, &nDecimals);
-        if (std::strcmp(szName, pszField) != 0)
+        // dBASE field names know no case, and many programs write them in capitals ("TYPE").
+        if (strcasecmp(szName, pszField) != 0)
         {
             continue;
         }
