@@ -161,7 +161,7 @@ TEST_F(ShapefileReaderTest, APolygonWithAHoleIsRefusedAsSeveralParts)
 }
 
 // The files as they go missing or come damaged: each reported by its error, nothing read
-// beyond a file, and a write-protected set read all the same.
+// beyond a file, and a write-protected set or one named in capitals read all the same.
 TEST_F(ShapefileReaderTest, MissingAndDamagedFilesAreReportedByTheirErrors)
 {
     const auto Opened = [this] {
@@ -179,6 +179,12 @@ TEST_F(ShapefileReaderTest, MissingAndDamagedFilesAreReportedByTheirErrors)
     for (const fs::path& oFile : fs::directory_iterator(m_oDir))
         fs::permissions(oFile, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(SHP::EsriShapefileC::ERR_None, Opened()) << "a write-protected card";
+    // The three files named in capitals, as some programs write them; the card's file system
+    // knows no case.
+    Fresh();
+    for (const auto& [pszWritten, pszCapitals] : {std::pair{".shp", ".SHP"}, {".shx", ".SHX"}, {".dbf", ".DBF"}})
+        fs::rename(m_strBase + pszWritten, m_strBase + pszCapitals);
+    EXPECT_EQ(SHP::EsriShapefileC::ERR_None, Opened()) << "extensions in capitals";
 
     const struct
     {
