@@ -156,6 +156,11 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     EXPECT_EQ("5", HostJson::LineOf(oZoneFile, 6).get<std::string>("value"));
     const Tree& oLineSettings = After(vScreens, "F1", 4);
     EXPECT_EQ("Line Settings", oLineSettings.get<std::string>("screen.dialog.title"));
+    // Its lines top to bottom, no empty line between the line's choice and the reminder.
+    std::vector<long> vecLineIds;
+    for (const auto& oEntry : oLineSettings.get_child("screen.lines"))
+        vecLineIds.push_back(oEntry.second.get<long>("id"));
+    EXPECT_EQ((std::vector<long>{1, 2, 3, 4, 5, 6}), vecLineIds);
 
     const Tree& oStake = After(vScreens, "TEXT L12001");
     EXPECT_EQ("Seismic Stake Out", oStake.get<std::string>("screen.dialog.title"));

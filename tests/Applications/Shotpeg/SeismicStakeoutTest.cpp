@@ -895,25 +895,33 @@ TEST_F(SeismicStakeoutTest, AMoveOrAChoiceByIdTestsTheZonesOnceWhereItEnds)
     m_poConfig->m_bZonesActive = true;
     m_unAnswer = 0;
     // By the list from L1 the move passes L2, stored last; by id it takes the point nearest
-    // to the last store.
+    // to the last store. From L2 with L3 stored last, the list's end, the move stops on L3 and
+    // tests nothing: that point was tested when it was staked.
     const struct
     {
         long lById;
+        const wchar_t* pszFrom;
         double dLastEast;
-    } aCases[] = {{1, 10.0}, {0, 19.0}};
-    for (const auto& [lById, dLastEast] : aCases)
+        std::vector<long> vecBoxes;
+    } aCases[] = {{1, L"L1", 10.0, {8009}}, {0, L"L1", 19.0, {8009}}, {1, L"L2", 20.0, {}}};
+    for (const auto& oCase : aCases)
     {
-        SCOPED_TRACE(lById);
-        m_poModel->SetLastPos(Grid(dLastEast, 0.0));
-        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L1"), false));
+        SCOPED_TRACE(oCase.pszFrom);
+        SCOPED_TRACE(oCase.lById);
+        m_poModel->SetLastPos(Grid(oCase.dLastEast, 0.0));
+        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(oCase.pszFrom), false));
         GUI::AppManagerC::Instance().AdvanceClock(10);
-        m_poModel->GetConfigModel()->SetNextPointById(lById);
+        m_poModel->GetConfigModel()->SetNextPointById(oCase.lById);
         m_vecBoxes.clear();
+        m_strLastBox = StringC();
         EXPECT_TRUE(poController->SelectNextPoint());
         GUI::AppManagerC::Instance().AdvanceClock(10);
         EXPECT_EQ(oThird, poPage->GetPointCtrlPtr()->GetSelectedPoint());
-        EXPECT_EQ(std::vector<long>{8009}, m_vecBoxes);
-        EXPECT_NE(std::wstring::npos, m_strLastBox.Std().find(L"L3")) << m_strLastBox.ToUtf8();
+        EXPECT_EQ(oCase.vecBoxes, m_vecBoxes);
+        if (!oCase.vecBoxes.empty())
+        {
+            EXPECT_NE(std::wstring::npos, m_strLastBox.Std().find(L"L3")) << m_strLastBox.ToUtf8();
+        }
     }
     ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_None);
     UTL::ClearAssertionReports();

@@ -32,14 +32,15 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
 
     // Polygons of the shape type, one record a list of parts (each closed), and a "Type"
-    // attribute of the field kind with a "Name" text for each.
-    void Write(int nShapeType, const std::vector<std::vector<RingS>>& vecRecords, DBFFieldType eTypeField = FTInteger) const
+    // attribute (under that field name) of the field kind with a "Name" text for each.
+    void Write(int nShapeType, const std::vector<std::vector<RingS>>& vecRecords, DBFFieldType eTypeField = FTInteger,
+               const char* pszTypeField = "Type") const
     {
         SHPHandle hShp = SHPCreate(m_strBase.c_str(), nShapeType);
         DBFHandle hDbf = DBFCreate((m_strBase + ".dbf").c_str());
         ASSERT_NE(nullptr, hShp);
         ASSERT_NE(nullptr, hDbf);
-        const int nTypeField = DBFAddField(hDbf, "Type", eTypeField, eTypeField == FTDouble ? 12 : 6,
+        const int nTypeField = DBFAddField(hDbf, pszTypeField, eTypeField, eTypeField == FTDouble ? 12 : 6,
                                            eTypeField == FTDouble ? 3 : 0);
         const int nNameField = DBFAddField(hDbf, "Name", FTString, 20, 0);
         const int nFlagField = DBFAddField(hDbf, "Flag", FTLogical, 1, 0);
@@ -126,13 +127,15 @@ TEST_F(ShapefileReaderTest, PolygonsOfOnePartAreReadPointByPointWithTheirAttribu
     EXPECT_EQ(nullptr, oReader.GetAttributeText(4, "Type"));
 }
 
-// Z and M polygons keep their plan points first; attributes as doubles and texts.
+// Z and M polygons keep their plan points first; attributes as doubles and texts, under a
+// field name in capitals as many programs write it.
 TEST_F(ShapefileReaderTest, ZAndMPolygonsAndOtherAttributeKindsAreRead)
 {
-    for (const auto& [nType, eField, pszType] : {std::tuple{SHPT_POLYGONZ, FTDouble, "2.500000"},
-                                                 std::tuple{SHPT_POLYGONM, FTString, "quarry"}})
+    for (const auto& [nType, eField, pszType, pszFieldName] :
+         {std::tuple{SHPT_POLYGONZ, FTDouble, "2.500000", "Type"}, std::tuple{SHPT_POLYGONM, FTString, "quarry", "Type"},
+          std::tuple{SHPT_POLYGON, FTString, "quarry", "TYPE"}})
     {
-        Write(nType, {{Square(1.0, 2.0, 3.0)}}, eField);
+        Write(nType, {{Square(1.0, 2.0, 3.0)}}, eField, pszFieldName);
         SHP::EsriShapefileC oReader;
         oReader.Open(m_strBase.c_str());
         ASSERT_EQ(SHP::EsriShapefileC::ERR_None, oReader.GetError()) << nType;
@@ -158,7 +161,7 @@ TEST_F(ShapefileReaderTest, APolygonWithAHoleIsRefusedAsSeveralParts)
 }
 
 // The files as they go missing or come damaged: each reported by its error, nothing read
-// beyond a file, and a write-protected set read all the same.
+// beyond a file, and a write-protected set or one named in capitals read all the same.
 TEST_F(ShapefileReaderTest, MissingAndDamagedFilesAreReportedByTheirErrors)
 {
     const auto Opened = [this] {
@@ -176,6 +179,12 @@ TEST_F(ShapefileReaderTest, MissingAndDamagedFilesAreReportedByTheirErrors)
     for (const fs::path& oFile : fs::directory_iterator(m_oDir))
         fs::permissions(oFile, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(SHP::EsriShapefileC::ERR_None, Opened()) << "a write-protected card";
+    // The three files named in capitals, as some programs write them; the card's file system
+    // knows no case.
+    Fresh();
+    for (const auto& [pszWritten, pszCapitals] : {std::pair{".shp", ".SHP"}, {".shx", ".SHX"}, {".dbf", ".DBF"}})
+        fs::rename(m_strBase + pszWritten, m_strBase + pszCapitals);
+    EXPECT_EQ(SHP::EsriShapefileC::ERR_None, Opened()) << "extensions in capitals";
 
     const struct
     {

@@ -520,20 +520,29 @@ TEST_F(ShapefileImportTest, PolygonsOfEachKindAreImported)
 }
 
 // A ring whose last point read lies within 0.001 of its first closes on it; farther off a
-// side is added to close it. Without a "Type" field the type is empty.
+// side is added to close it. A ring left open, its first point not repeated at its end as
+// some writers store it, keeps its last corner. Without a "Type" field the type is empty.
 TEST_F(ShapefileImportTest, RingsClosedAndLeftOpen)
 {
-    const std::pair<double, size_t> aCases[] = {{0.0005, 3}, {0.002, 4}};
-    for (const auto& [dGap, nSides] : aCases)
+    const struct
     {
-        // Four points read of five: the fourth lies dGap from the first.
-        RingS oRing = {{2000, 2010, 2010, 2000 + dGap, 2000}, {5000, 5000, 5010, 5000, 5000}};
+        RingS oRing;
+        size_t nSides;
+    } aCases[] = {
+        // Four points read of five: the fourth lies 0.0005, then 0.002 from the first.
+        {{{2000, 2010, 2010, 2000.0005, 2000}, {5000, 5000, 5010, 5000, 5000}}, 3},
+        {{{2000, 2010, 2010, 2000.002, 2000}, {5000, 5000, 5010, 5000, 5000}}, 4},
+        {{{2000, 2010, 2010, 2000}, {5000, 5000, 5010, 5010}}, 4},
+    };
+    for (const auto& [oRing, nSides] : aCases)
+    {
+        SCOPED_TRACE(oRing.vecX[3]);
         WriteShapefile("open", SHPT_POLYGON, {{oRing}});
         ASSERT_TRUE(m_poZones->ReadShapefileInfo(PathOf("open.shp"), true));
-        ASSERT_TRUE(m_poZones->ImportShapefile(PathOf("open.shp"))) << dGap;
+        ASSERT_TRUE(m_poZones->ImportShapefile(PathOf("open.shp")));
         const auto vecCache = ReadCache("open.xnz");
         ASSERT_EQ(2u, vecCache.size());
-        EXPECT_EQ(nSides, vecCache[1].nSegments) << dGap;
+        EXPECT_EQ(nSides, vecCache[1].nSegments);
     }
     fs::remove(m_oFolder / "open.dbf");
     DBFHandle hDbf = DBFCreate((m_oFolder / "open.dbf").string().c_str());

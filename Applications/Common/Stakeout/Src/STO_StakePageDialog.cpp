@@ -174,6 +174,11 @@ bool StakePageDialogC::RefreshPointList()
     return true;
 }
 
+bool StakePageDialogC::IsNextPointReached() const
+{
+    return m_poData->bNextPointReached;
+}
+
 ABL::DataManagementPointCtrlC* StakePageDialogC::GetPointCtrl()
 {
     return m_poData->poPointCtrl;
@@ -188,19 +193,22 @@ bool StakePageDialogC::SelectNextPoint()
         return false;
     }
     bool bMoved = false;
+    m_poData->bNextPointReached = false;
     try
     {
         poCtrl->ReloadList();
         bMoved = poCtrl->SelectNext();
+        m_poData->bNextPointReached = bMoved;
         ODM::DbPointS oPoint;
         if (bMoved && poCtrl->GetJob()->LoadPoint(poCtrl->GetSelectedPoint(), oPoint) &&
             IsSamePosition(StakeoutControllerC::PositionOf(oPoint), poModel->GetLastPos()))
         {
-            poCtrl->SelectNext();
+            m_poData->bNextPointReached = poCtrl->SelectNext();
         }
     }
     catch (const ODM::DbErrorC& oError)
     {
+        m_poData->bNextPointReached = false;
         ReportError(oError);
         return false;
     }

@@ -90,6 +90,9 @@ public:
     bool IsPageActive() const;
     void SetPointCtrl(ABL::DataManagementPointCtrlC* poCtrl);
     ABL::DataManagementPointCtrlC* GetPointCtrlPtr() const;
+    // Whether the last SelectNextPoint ended on a point to stake: false where it stayed, or
+    // where it came to the point just stored and found no entry after it.
+    bool IsNextPointReached() const;
     void SetHeightCtrl(GUI::ComboLineCtrlC* poCtrl);
     GUI::ComboLineCtrlC* GetHeightCtrl() const;
     void SetDesignHeightCtrl(GUI::ComboLineCtrlC* poCtrl);

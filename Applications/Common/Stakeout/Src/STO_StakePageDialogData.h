@@ -42,6 +42,9 @@ public:
     bool bBlinking = false;
     bool bManualPoint = false;
     bool bDesignHeightPending = false;
+    // The last move to the next point ended on a point of its own, not on the point just
+    // stored at the end of the list.
+    bool bNextPointReached = false;
     ABL::DataManagementPointCtrlC* poPointCtrl = nullptr;
     GUI::ComboLineCtrlC* poHeightCtrl = nullptr;
     GUI::ComboLineCtrlC* poDesignHeightCtrl = nullptr;

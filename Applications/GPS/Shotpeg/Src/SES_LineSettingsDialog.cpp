@@ -144,7 +144,6 @@ void LineSettingsDialogC::OnDialogCreated()
     AddCtrl(m_poUsePrefixCtrl);
     AddCtrl(m_poPrefixCtrl);
     AddCtrl(m_poOrderCtrl);
-    AddSpacer();
     AddCtrl(m_poReminderCtrl);
     AddCtrl(m_poReminderTypeCtrl);
     const bool bByDistance = poModel != nullptr && poModel->m_nLineWidthReminderType == REMINDER_ByDistance;

@@ -132,6 +132,7 @@ void SeismicOffsetPageDialogC::OnRefPointChanged(long lEvent)
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // No reference rather than the position held: that one is the point chosen before.
         ABL::ShowDbErrorMessage(oError);
         return;
     }

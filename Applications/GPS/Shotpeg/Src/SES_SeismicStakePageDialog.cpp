@@ -61,8 +61,9 @@ bool SeismicStakePageDialogC::SelectNextPoint()
     m_bSelecting = true;
     const bool bMoved = GpsStakePageDialogC::SelectNextPoint();
     m_bSelecting = false;
-    // Only a page that moved to another point tests it against the zones.
-    m_bCheckZones = bMoved && !(poCtrl->GetSelectedPoint() == oBefore);
+    // Only a page that moved on to another point tests it against the zones: not where it
+    // stayed, nor where it stopped on the point just stored, the last of the list.
+    m_bCheckZones = IsNextPointReached() && !(poCtrl->GetSelectedPoint() == oBefore);
     OnPointChosen();
     return bMoved;
 }

@@ -49,7 +49,8 @@ constexpr unsigned long TOK_StakeOne = 90;
 constexpr unsigned long TOK_StakeSeveral = 91;
 constexpr unsigned long TOK_StakeAnyway = 92;
 constexpr unsigned long TOK_Zones = 94;
-// The text of a position inside several zones.
+// The text of a position inside several zones: texts 101 and 102 name the zone table's
+// column layouts, so the messages of several zones have texts of their own.
 constexpr unsigned long TOK_InsideSeveral = 130;
 constexpr unsigned long TOK_Quit = 5460;
 constexpr long MSG_LoadFailed = 8002;

@@ -136,6 +136,8 @@ bool ShotpegControllerC::SelectNextPoint()
         bMoved = poPage->SelectNextPoint();
     else if (StringC strKey; FindNearestPoint(poModel->GetLastPos(), true, true, strKey))
         bMoved = poPage->SelectPointId(strKey, true);
+    // The job's point query always runs to its end (nothing can stop it half-way), so a line
+    // without a point left to stake keeps the page where it is rather than moving it on.
     else
         poPage->RefreshPointList();
     UpdateMapSelection();

@@ -32,6 +32,8 @@ constexpr unsigned long TOK_StoreOne = 3;
 constexpr unsigned long TOK_StoreCancel = 17;
 constexpr unsigned long TOK_Skip = 18;
 constexpr unsigned long TOK_Zones = 94;
+// Texts 101 and 102 name the zone table's column layouts: a store inside several zones
+// asks with a text of its own.
 constexpr unsigned long TOK_StoreSeveral = 131;
 constexpr unsigned long TOK_StoreAnyway = 5645;
 constexpr unsigned long TOK_Quit = 5460;

@@ -11,6 +11,8 @@ class ShotpegControllerC;
 class ShotpegDialogC : public STO::GPS::GpsStakeoutDialogC
 {
 public:
+    // The application's name: text 2 names the settings' set ("Seismic settings"), which
+    // is no title for the stake-out.
     static constexpr unsigned long TOK_Title = 1;
     static constexpr unsigned long TOK_OffsetTab = 109;
 

@@ -110,6 +110,16 @@ StringC TextOfField(const char* pc, size_t nBytes)
     return StringC(strWide.c_str());
 }
 
+// Whether the selected record's point of that number repeats its first point.
+bool EndsOnFirstPoint(SHP::EsriShapefileC& oReader, int nRecord, int nLast)
+{
+    SHP::ShapePointC oFirst;
+    SHP::ShapePointC oLast;
+    oReader.ReadPoint(oFirst, nRecord, 1);
+    oReader.ReadPoint(oLast, nRecord, nLast);
+    return std::hypot(oLast.GetX() - oFirst.GetX(), oLast.GetY() - oFirst.GetY()) <= RING_CLOSED;
+}
+
 bool HasTag(const char* pcTag, const char (&acWanted)[4])
 {
     return std::memcmp(pcTag, acWanted, sizeof acWanted) == 0;
@@ -804,17 +814,20 @@ bool ZonesDataFileC::ImportShapeRecord(SHP::EsriShapefileC& oReader, const std::
     {
         const char* pszType = oReader.GetAttributeText(nRecord, TYPE_FIELD);
         const StringC strType = pszType == nullptr ? StringC() : TextOfField(pszType, std::strlen(pszType));
-        oImport.vecRing.assign(static_cast<size_t>(nPoints) + 2, GMP::Point3DC());
-        for (int j = 1; j <= nPoints; ++j)
+        // A ring left open, as some writers store it, ends on a corner of its own rather
+        // than on its first point again: dropping it would leave that corner outside the zone.
+        const int nRing = nPoints >= 2 && !EndsOnFirstPoint(oReader, nRecord, nPoints + 1) ? nPoints + 1 : nPoints;
+        oImport.vecRing.assign(static_cast<size_t>(nRing) + 2, GMP::Point3DC());
+        for (int j = 1; j <= nRing; ++j)
         {
             SHP::ShapePointC oShapePoint;
             oReader.ReadPoint(oShapePoint, nRecord, j);
             ShowProgress(++oImport.nPointIndex, oImport.dThreshold);
             oImport.vecRing[static_cast<size_t>(j)].Set(oShapePoint.GetX(), oShapePoint.GetY(), 0.0);
         }
-        if (nPoints >= 2)
+        if (nRing >= 2)
         {
-            if (!WriteShapefilePolygon(strType, nPoints, oImport.vecRing))
+            if (!WriteShapefilePolygon(strType, nRing, oImport.vecRing))
                 return false;
             ++m_nZoneCounter;
         }

@@ -5,6 +5,8 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
+#include <strings.h>
 
 namespace SHP
 {
@@ -54,6 +56,29 @@ bool IsPolygonType(int nType)
 }
 
 int64_t FileSize(const std::string& strName) { return static_cast<int64_t>(IO::Native::FileSize(strName)); }
+
+// The file of that name in its folder, the name compared without regard to case as the
+// controller's file system compares it: a program may have written "ZONES.SHX" beside
+// "ZONES.SHP". The name itself where no such file is there.
+std::string FileOfName(const std::string& strName)
+{
+    namespace fs = std::filesystem;
+    std::error_code oError;
+    const fs::path oPath(strName);
+    if (fs::exists(oPath, oError))
+    {
+        return strName;
+    }
+    const fs::path oFolder = oPath.has_parent_path() ? oPath.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(oFolder, oError); !oError && it != fs::directory_iterator(); it.increment(oError))
+    {
+        if (strcasecmp(it->path().filename().c_str(), oPath.filename().c_str()) == 0)
+        {
+            return it->path().string();
+        }
+    }
+    return strName;
+}
 } // namespace
 
 EsriShapefileC::~EsriShapefileC()
@@ -69,9 +94,9 @@ void EsriShapefileC::Open(const char* pszBaseName)
     }
     Close();
     m_nError = ERR_None;
-    m_strShp = std::string(pszBaseName) + ".shp";
-    m_strShx = std::string(pszBaseName) + ".shx";
-    m_strDbf = std::string(pszBaseName) + ".dbf";
+    m_strShp = FileOfName(std::string(pszBaseName) + ".shp");
+    m_strShx = FileOfName(std::string(pszBaseName) + ".shx");
+    m_strDbf = FileOfName(std::string(pszBaseName) + ".dbf");
     m_oShp.open(m_strShp, std::ios::binary);
     if (!m_oShp.is_open())
     {
@@ -293,7 +318,8 @@ const char* EsriShapefileC::GetAttributeText(int nRecord, const char* pszField)
         char szName[XBASE_FLDNAME_LEN_READ + 1] = {};
         int nDecimals = 0;
         const DBFFieldType eType = DBFGetFieldInfo(m_hDbf, i, szName, nullptr, &nDecimals);
-        if (std::strcmp(szName, pszField) != 0)
+        // dBASE field names know no case, and many programs write them in capitals ("TYPE").
+        if (strcasecmp(szName, pszField) != 0)
         {
             continue;
         }
