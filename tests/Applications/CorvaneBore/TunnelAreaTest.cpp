@@ -242,6 +242,24 @@ TEST_F(TunnelAreaTest, ADeltaOfNoughtNeitherStartsNorEndsARegion)
     EXPECT_EQ((std::vector<bool>{false}), Sides(vAreas));
 }
 
+// A profile that ends on the lining (delta 0) keeps the side it ran on to the end: inside,
+// and inside after crossing from outside.
+TEST_F(TunnelAreaTest, AProfileEndingOnTheLiningKeepsTheSideItRanOn)
+{
+    const auto spSection = Section(*m_spLayer);
+    const struct
+    {
+        std::vector<std::pair<double, double>> vProfile;
+        std::vector<bool> vSides;
+    } aCases[] = {{{{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-5, 101}}, {true}},
+                  {{{5.2, 101}, {5.2, 103}, {0, 105.6}, {-4.8, 103}, {-5, 101}}, {false, true}}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.vSides.size());
+        EXPECT_EQ(oCase.vSides, Sides(Areas(Profile(oCase.vProfile, spSection), spSection)));
+    }
+}
+
 // A step onto a point measured on the lining (a tenth or half a millimetre inside the wall)
 // crosses the wall next to that point: the over-cut region takes the whole step and ends
 // there, and the under-cut region starts there. A crossing within a millimetre of the point

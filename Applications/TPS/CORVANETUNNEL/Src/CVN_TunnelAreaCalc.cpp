@@ -507,7 +507,11 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
     {
         const double dDelta = Delta(spWork->GetPoint(n));
         bCrossing = n > 0 && OppositeSides(dPrevious, dDelta);
-        dPrevious = bCrossing ? dPrevious : dDelta;
+        // A point on the design surface is on neither side: the one before it decides.
+        if (!bCrossing && dDelta != 0.0)
+        {
+            dPrevious = dDelta;
+        }
     }
     // The whole ring on one side of a closed section encloses it or lies within it. An open
     // section has no floor to close across: its one-sided band is walked like any stretch,
@@ -539,6 +543,8 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
     KRT::ValueC oIntersectAlong;
     bool bSide = false;
     bool bChanged = false;
+    // The side of the stretch walked so far: its last point off the design surface.
+    double dStretchSide = 0.0;
     unsigned int unPasses = spWork->GetPointCount();
     for (unsigned int i = 0; i < unPasses; ++i)
     {
@@ -579,6 +585,10 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
                 }
             }
             bChanged = bSide != bS1 || (!vecAreas.empty() && bSide != vecAreas.front().IsUndercut());
+        }
+        if (Delta(spCur) != 0.0)
+        {
+            dStretchSide = Delta(spCur);
         }
         const GMP::Point3DC oMeasured = MeasuredPoint(spCur);
         const GMP::Point3DC oFoot = SectionPoint(spCur);
@@ -659,10 +669,12 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         {
             // A stretch that encloses less than a square millimetre (points on their own feet, a
             // single point) is no region: there is nothing to shade or to count.
+            // A stretch that ends on the design surface keeps the side it ran on.
             if (oArea.GetSurface() > NO_AREA)
             {
-                vecAreas.emplace_back(oArea, Delta(spCur) < 0.0);
+                vecAreas.emplace_back(oArea, dStretchSide < 0.0);
             }
+            dStretchSide = 0.0;
         }
         else
         {
