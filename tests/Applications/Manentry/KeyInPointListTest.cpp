@@ -209,6 +209,24 @@ TEST_F(KeyInPointListTest, AnExtensionStartsAtTheEndOfTheLineExtended)
     EXPECT_TRUE(m_vecBoxes.empty());
 }
 
+// An extension needs one point after the start: a separator alone adds nothing and is
+// refused as a list without its second point, a bracket alone as one that cannot be read.
+TEST_F(KeyInPointListTest, AnExtensionOfASeparatorAloneIsRefused)
+{
+    const ODM::DbObjectC oStart = m_poDb->FindPoint(StringC(L"7"));
+    const std::pair<const wchar_t*, long> aoCases[] = {{L".", 4}, {L"-", 4}, {L"(", 3}, {L"..8", 3}, {L"(8)", 4}};
+    for (const auto& [pszList, lResult] : aoCases)
+    {
+        SCOPED_TRACE(StringC(pszList).ToUtf8());
+        m_vecBoxes.clear();
+        EXPECT_EQ(lResult, DDN::PointListC(m_poDb.get(), m_oPolyline).ParseExtension(StringC(pszList), oStart,
+                                                                                     StringC(L"7")));
+        ASSERT_EQ(1u, m_vecBoxes.size());
+        EXPECT_EQ(5404, m_vecBoxes[0].first);
+        EXPECT_TRUE(m_oPolyline.IsEmpty());
+    }
+}
+
 TEST_F(KeyInPointListTest, IdsStepByTheirTrailingNumber)
 {
     struct CaseS

@@ -294,6 +294,9 @@ long PointListC::Read(StringC strList, ODM::DbObjectC oPrevious, StringC strPrev
                 continue;
             }
             strRest.erase(0, 1);
+            // A separator with no id after it would extend the line by nothing.
+            if (strRest.empty() && lKind != 1)
+                return Refuse(PLR_Incomplete, TOK_Incomplete, 1);
             lPending = lKind;
         }
         else if (nRead == 0)
