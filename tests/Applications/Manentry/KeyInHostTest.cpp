@@ -368,6 +368,31 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
         << "the offset line alone keeps its id";
 }
 
+// Extending a line by a list of a separator alone adds nothing: refused when it is entered
+// and at F1, the line left as it was; a list with its point after it is appended.
+TEST_F(KeyInHostTest, AnExtensionByASeparatorAloneIsRefused)
+{
+    const fs::path oKeys = m_oDir / "extend.keys";
+    std::ofstream(oKeys) << "SELECT 2\nF1\nF1\nDOWN\nTEXT K1\nDOWN\nTEXT K2\nF1\n"
+                            "SELECT 5\nF1\nTEXT 1\nF1\nSELECT 2\nF1\n"
+                            "TEXT .\nF6\nF1\nF6\nTEXT .K3\nF1\nESC\n";
+    ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + oKeys.string())) << Errors();
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(m_oDir / "out");
+    // A box comes before the command it answers: one as "." is entered, one at F1.
+    const size_t nList = HostJson::Find(vecScreens, "F1", HostJson::Find(vecScreens, "SELECT 2", 2));
+    const size_t nAppended = HostJson::Find(vecScreens, "TEXT .K3", nList);
+    std::vector<long> vecBoxes;
+    for (size_t n = nList; n < nAppended; ++n)
+    {
+        if (vecScreens[n].get<std::string>("command") == "(message box)")
+            vecBoxes.push_back(vecScreens[n].get<long>("screen.box.number"));
+        EXPECT_NE("Line 1 stored.", vecScreens[n].get<std::string>("screen.info", "")) << "nothing stored";
+    }
+    EXPECT_EQ((std::vector<long>{5404, 5404}), vecBoxes);
+    EXPECT_EQ("Line 1 stored.", vecScreens[HostJson::Find(vecScreens, "F1", nAppended)].get<std::string>("screen.info"));
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
+}
+
 TEST_F(KeyInHostTest, ADataJobThatIsNotThereStartsNothing)
 {
     EXPECT_NE(0, Run("--data-job Missing --keys " + Demo("keyin.keys")));

@@ -200,6 +200,32 @@ TEST_F(KeyInOffsetLineTest, TheSettingsOfTheLastStoreAreOfferedAtTheNextStart)
     EXPECT_EQ(L"E", poTab->GetInputDialog()->m_strSelectedLine.Std());
 }
 
+// Settings that another version or a damaged file left with a mode this entry does not make
+// start in the usual mode, its lines shown, the line kept.
+TEST_F(KeyInOffsetLineTest, AStoredModeOutOfRangeStartsInTheUsualMode)
+{
+    Store(L"E", GTK::RT_Line2D, {{0, 0}, {100, 0}});
+    for (const short nStored : {short(7), short(-1)})
+    {
+        SCOPED_TRACE(nStored);
+        {
+            ConfigSetArchiveC oArchive(12301, Tab::SET_Offset, ConfigSetArchiveC::MODE_Write);
+            oArchive.SetVersionNumber(1);
+            ASSERT_TRUE(oArchive.WriteShort(nStored) && oArchive.WriteString(StringC(L"E")) && oArchive.Store());
+        }
+        m_poApp = nullptr;
+        GUI::AppManagerC::Instance().DeleteApplications();
+        Tab* poTab = Open(DDN::OOM_LineAndPoints, nullptr, 1.0);
+        ASSERT_NE(nullptr, poTab);
+        EXPECT_EQ(DDN::OOM_LineAndPoints,
+                  m_poApp->GetDataNewModel()->GetModelData()->m_oOffsetSettings.eOffsetObjectMode);
+        EXPECT_NE(nullptr, poTab->GetInputDialog()->Line(Input::LINE_Name));
+        EXPECT_NE(nullptr, poTab->GetInputDialog()->Line(Input::LINE_PointId));
+        EXPECT_EQ(L"E", poTab->GetInputDialog()->m_strSelectedLine.Std());
+        EXPECT_EQ(0u, UTL::GetAssertionCount());
+    }
+}
+
 TEST_F(KeyInOffsetLineTest, TheDesignPointIsStoredWithoutHeightAndTheIdStays)
 {
     Store(L"N", GTK::RT_Line2D, {{0, 0}, {0, 100}});

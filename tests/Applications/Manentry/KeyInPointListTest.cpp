@@ -6,6 +6,7 @@
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/MessageDialogC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbPointS.h"
 
 #include "KeyInFixture.h"
@@ -101,6 +102,22 @@ TEST_F(KeyInPointListTest, EachListGivesItsSegmentsOrStopsAtItsFirstFault)
         {L"1(99)3", 2, {}, {5404}},
         {L"1.3)x", 3, {}, {5404}},
         {L"1.2.3)x", 3, {"L 0,0 10,10"}, {5404}},
+        // As a surveyor mistypes them: ids are taken as typed, blanks and all; a separator
+        // doubled, left at the end or a bracket out of place stop the list before its segment.
+        {L"1 .2", 2, {}, {5404}},
+        {L"1.2 ", 2, {}, {5404}},
+        {L"1--3", 3, {}, {5404}},
+        {L"1-3-", 3, {}, {5404}},
+        {L"1(2)(3)4", 3, {}, {5404}},
+        {L"(1)2", 4, {}, {5404}},
+        {L"1)2", 4, {}, {5404}},
+        {L"1,2", 4, {}, {5404}},
+        {L"1.2)3", 3, {}, {5404}},
+        {L"1((2)3", 2, {}, {5404}},
+        {L"1()3", 3, {}, {5404}},
+        {L"1-A1", 5, {}, {5404}},
+        {L"1(1)3", 6, {}, {5402}},
+        {L"-", 4, {}, {5404}},
     };
     for (const CaseS& oCase : vecCases)
     {
@@ -150,6 +167,22 @@ TEST_F(KeyInPointListTest, ARunStopsAtTheFirstMissingId)
     EXPECT_EQ((std::vector<std::string>{"L 20,110 30,100"}), Segments());
 }
 
+// A job that fails while an id is looked up says so with its own error; the list is not
+// called one that names a point the job lacks.
+TEST_F(KeyInPointListTest, AJobErrorWhileAnIdIsLookedUpIsToldAsSuch)
+{
+    ODM::DbFaultC::FailAt("FindPoints");
+    EXPECT_EQ(2, DDN::PointListC(m_poDb.get(), m_oPolyline).Parse(StringC(L"1.2")));
+    EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+    std::vector<long> vecNumbers;
+    for (const auto& oBox : m_vecBoxes)
+        vecNumbers.push_back(oBox.first);
+    EXPECT_EQ(std::vector<long>{9997}, vecNumbers);
+    EXPECT_TRUE(m_oPolyline.IsEmpty());
+    ODM::DbFaultC::Clear();
+    UTL::ClearAssertionReports();
+}
+
 TEST_F(KeyInPointListTest, AnExtensionStartsAtTheEndOfTheLineExtended)
 {
     const ODM::DbObjectC oStart = m_poDb->FindPoint(StringC(L"7"));
@@ -174,6 +207,24 @@ TEST_F(KeyInPointListTest, AnExtensionStartsAtTheEndOfTheLineExtended)
         EXPECT_EQ(oCase.vecSegments, Segments());
     }
     EXPECT_TRUE(m_vecBoxes.empty());
+}
+
+// An extension needs one point after the start: a separator alone adds nothing and is
+// refused as a list without its second point, a bracket alone as one that cannot be read.
+TEST_F(KeyInPointListTest, AnExtensionOfASeparatorAloneIsRefused)
+{
+    const ODM::DbObjectC oStart = m_poDb->FindPoint(StringC(L"7"));
+    const std::pair<const wchar_t*, long> aoCases[] = {{L".", 4}, {L"-", 4}, {L"(", 3}, {L"..8", 3}, {L"(8)", 4}};
+    for (const auto& [pszList, lResult] : aoCases)
+    {
+        SCOPED_TRACE(StringC(pszList).ToUtf8());
+        m_vecBoxes.clear();
+        EXPECT_EQ(lResult, DDN::PointListC(m_poDb.get(), m_oPolyline).ParseExtension(StringC(pszList), oStart,
+                                                                                     StringC(L"7")));
+        ASSERT_EQ(1u, m_vecBoxes.size());
+        EXPECT_EQ(5404, m_vecBoxes[0].first);
+        EXPECT_TRUE(m_oPolyline.IsEmpty());
+    }
 }
 
 TEST_F(KeyInPointListTest, IdsStepByTheirTrailingNumber)

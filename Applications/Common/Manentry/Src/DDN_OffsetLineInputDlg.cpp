@@ -147,6 +147,7 @@ void OffsetLineInputDialogC::AddModeLines(long lMode)
         Add(m_poStartChainageCtrl, LINE_StartChainage);
         Add(m_poChainageCtrl, LINE_Chainage);
         Add(m_poStartingPointIdCtrl, LINE_PointId);
+        // One point is made, so the line is the common "Point ID"; the key-in texts have no 6026.
         if (GUI::ComboLineCtrlC* poId = Line(LINE_PointId))
             poId->SetLabel(0, TOK_PointId);
         break;

@@ -44,6 +44,8 @@ constexpr double MIN_LENGTH = 0.0001;
 constexpr double TOLERANCE = 0.0001;
 constexpr double BASE_TOLERANCE = 0.01;
 
+// The result's pen is the 16-bit green 0x07E0 (our GREEN; our LIGHTGREEN is a paler one),
+// dashed so that it stands apart from the job's own lines under it.
 const GUI::CurveDrawingInfoC& ResultPen()
 {
     static const GUI::CurveDrawingInfoC oPen(GUI::CAP_No, DASHED_PATTERN, GUI::GREEN, 2);

@@ -281,6 +281,9 @@ bool OffsetLineTabControllerC::LoadSettings()
         oArchive.ReadString(szName, NAME_BUFFER);
     else
         nMode = OOM_LineAndPoints;
+    // A mode this entry does not make (another version's, a damaged file's) is the usual one.
+    if (nMode < OOM_Line || nMode > OOM_DesignPoint)
+        nMode = OOM_LineAndPoints;
     oSettings.SetObjectMode(nMode);
     oSettings.m_strLineName = StringC(szName);
     oSettings.m_bChanged = true;

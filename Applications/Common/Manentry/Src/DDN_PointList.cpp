@@ -5,6 +5,7 @@
 
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -15,7 +16,6 @@
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
-#include "UTL/Report.h"
 
 #include <string>
 #include <vector>
@@ -174,10 +174,16 @@ ODM::DbObjectC PointListC::FindPoint(const StringC& strId) const
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+        ABL::ShowDbErrorMessage(oError);
+        m_bJobFailed = true;
         return ODM::DbObjectC();
     }
+}
+
+// A job that failed while the id was looked up has said so: the id is not called unknown.
+long PointListC::RefuseMissing() const
+{
+    return m_bJobFailed ? static_cast<long>(PLR_UnknownPoint) : Refuse(PLR_UnknownPoint, TOK_UnknownPoint);
 }
 
 bool PointListC::CheckLineSegment(const ODM::DbObjectC& oStart, const ODM::DbObjectC& oEnd) const
@@ -249,7 +255,7 @@ long PointListC::AddRun(ODM::DbObjectC& oPrevious, const StringC& strFrom, const
             return Refuse(PLR_BadRun, TOK_RunNotNumeric);
         const ODM::DbObjectC oNext = strId == strTo ? oTo : FindPoint(strId);
         if (oNext.IsNull())
-            return Refuse(PLR_UnknownPoint, TOK_UnknownPoint);
+            return RefuseMissing();
         if (const long lResult = AddStraight(oPrevious, oNext); lResult != PLR_Valid)
             return lResult;
         oPrevious = oNext;
@@ -267,6 +273,7 @@ long PointListC::ParseExtension(const StringC& strList, const ODM::DbObjectC& oS
 long PointListC::Read(StringC strList, ODM::DbObjectC oPrevious, StringC strPrevious, bool bExtension)
 {
     const GUI::BusyIndicatorC oBusy(true);
+    m_bJobFailed = false;
     m_oPolyline.Clear();
     std::wstring strRest = strList.Std();
     if (strRest.empty())
@@ -287,6 +294,9 @@ long PointListC::Read(StringC strList, ODM::DbObjectC oPrevious, StringC strPrev
                 continue;
             }
             strRest.erase(0, 1);
+            // A separator with no id after it would extend the line by nothing.
+            if (strRest.empty() && lKind != 1)
+                return Refuse(PLR_Incomplete, TOK_Incomplete, 1);
             lPending = lKind;
         }
         else if (nRead == 0)
@@ -299,7 +309,7 @@ long PointListC::Read(StringC strList, ODM::DbObjectC oPrevious, StringC strPrev
             oPrevious = FindPoint(StringC(strId));
             strPrevious = StringC(strId);
             if (oPrevious.IsNull())
-                return Refuse(PLR_UnknownPoint, TOK_UnknownPoint);
+                return RefuseMissing();
             strRest.erase(0, nAt + 1);
             if (strRest.empty())
                 return Refuse(PLR_Incomplete, TOK_Incomplete, 1);
@@ -318,7 +328,7 @@ long PointListC::Read(StringC strList, ODM::DbObjectC oPrevious, StringC strPrev
                 return Refuse(PLR_Syntax, TOK_Syntax);
             const ODM::DbObjectC oPoint = FindPoint(StringC(strId));
             if (oPoint.IsNull())
-                return Refuse(PLR_UnknownPoint, TOK_UnknownPoint);
+                return RefuseMissing();
             long lResult = PLR_Valid;
             if (lPending == 0)
                 lResult = AddStraight(oPrevious, oPoint);
@@ -339,7 +349,7 @@ long PointListC::Read(StringC strList, ODM::DbObjectC oPrevious, StringC strPrev
                 return Refuse(PLR_Syntax, TOK_Syntax);
             oSecond = FindPoint(StringC(strRest.substr(0, nClose)));
             if (oSecond.IsNull())
-                return Refuse(PLR_UnknownPoint, TOK_UnknownPoint);
+                return RefuseMissing();
             strRest.erase(0, nClose + 1);
             if (strRest.empty())
                 return Refuse(PLR_Incomplete, TOK_Incomplete, 1);

@@ -60,8 +60,10 @@ private:
     long AddArc(const ODM::DbObjectC& oStart, const ODM::DbObjectC& oSecond, const ODM::DbObjectC& oEnd);
     long AddRun(ODM::DbObjectC& oPrevious, const StringC& strFrom, const StringC& strTo, const ODM::DbObjectC& oTo);
     ODM::DbObjectC FindPoint(const StringC& strId) const;
+    long RefuseMissing() const;
 
     ODM::DbDatabaseC* m_poDatabase;
     GMP::Polyline2DC& m_oPolyline;
+    mutable bool m_bJobFailed = false;
 };
 } // namespace DDN

@@ -64,6 +64,9 @@ void PolyLineManentryPageControllerC::OnControllerActivated()
     GUI::ControllerC::OnControllerActivated();
 }
 
+// The key says which sequence the line id takes with the id mode's own captions (common
+// 5735, 5736): common 5733 and 5732 are the laser pointer's words in our texts and would
+// name a switch the key does not make.
 void PolyLineManentryPageControllerC::SetIdModeKey()
 {
     SetFunctionKey(GUI::FKEY_SHIFT_F5,

@@ -44,6 +44,8 @@ PolyLineManentryTabControllerC::PolyLineManentryTabControllerC(GUI::ApplicationC
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Store));
     m_poPageController = new PolyLineManentryPageControllerC(poApplication, poModel);
     m_poMapController = new ManentryMapViewControllerC(poModel);
+    // The map page is captioned MAP (common 4058) as on every other key-in entry: common
+    // 4800 holds no text of ours and would leave the tab blank.
     AddInputAndMapPages(*this, m_poPageController, m_poMapController);
 }
 

@@ -293,7 +293,8 @@ long SegmentPointPageDlgC::CheckNewId(long lLine, const StringC& strId, const St
         ABL::MessageC(MSG_Invalid, 0, strWhat).Show();
         return CHK_Missing;
     }
-    // An id that cannot be looked up is not offered as free; the job's error has said why.
+    // An id that cannot be looked up is not offered as free; the job's error has said why. A
+    // taken one is said (65): a refusal without a word would leave the surveyor guessing.
     const std::optional<bool> oTaken = IsIdTaken(fnTaken);
     if (oTaken == false)
         return CHK_Valid;
