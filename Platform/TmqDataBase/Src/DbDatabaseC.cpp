@@ -603,12 +603,20 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
     PlacesRolledBack();
     try
     {
+        DbFaultC::Check("Rollback");
         ExecCached("ROLLBACK TO tx");
         ExecCached("RELEASE tx");
     }
     catch (const DbErrorC& e)
     {
+        // A savepoint left standing would hold everything after it in a transaction that is
+        // never committed: what follows would look stored and be lost. The whole transaction
+        // goes back instead, and a transaction around this one then refuses its commit.
         UTL_LOG(UTL::LOG_Error, "rollback failed: %s\n", e.GetText());
+        if (sqlite3_exec(m_poSql, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        {
+            UTL_LOG(UTL::LOG_Error, "rollback of the transaction failed: %s\n", sqlite3_errmsg(m_poSql));
+        }
     }
 }
 

@@ -134,6 +134,40 @@ TEST_F(TransactionTest, AnInjectedErrorInTheMiddleOfAStoreLeavesTheJobAsItWas)
     EXPECT_EQ((std::vector<std::wstring>{L"Before", L"After"}), ReadContent(*m_poDb).vecPoints);
 }
 
+// A rollback the medium refuses (a full card) takes the whole transaction back: the work it
+// dropped stays dropped, a transaction around it stores nothing and says so, and what is
+// stored afterwards is in the job after it was closed.
+TEST_F(TransactionTest, ARefusedRollbackTakesTheWholeTransactionBack)
+{
+    StoreMeasuredPoint(L"Before");
+    for (const bool bNested : {false, true})
+    {
+        SCOPED_TRACE(bNested ? "nested" : "outermost");
+        {
+            ABL::DbTransactionGuardC oOuter(1, 0);
+            StorePoint(L"Outer");
+            if (bNested)
+            {
+                {
+                    ABL::DbTransactionGuardC oInner(1, 0);
+                    StorePoint(L"Inner");
+                    ODM::DbFaultC::FailAt("Rollback");
+                }
+                EXPECT_EQ(ODM::DBE_Transaction, ErrorCode([&] { oOuter.Commit(); }));
+            }
+            else
+            {
+                ODM::DbFaultC::FailAt("Rollback");
+            }
+        }
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        StoreMeasuredPoint(bNested ? L"After2" : L"After1");
+    }
+    m_poDb->Close();
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_EQ((std::vector<std::wstring>{L"Before", L"After1", L"After2"}), ReadContent(*m_poDb).vecPoints);
+}
+
 TEST_F(TransactionTest, AFailingOperationOutsideATransactionLeavesNothingOfItself)
 {
     ODM::DbFeatureC oFeature;
