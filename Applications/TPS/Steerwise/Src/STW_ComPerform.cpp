@@ -14,6 +14,20 @@ constexpr unsigned long ulTEST_TIMEOUT = 1000;
 constexpr unsigned long ulCOMMAND_TIMEOUT = 3000;
 constexpr size_t nLOG_TEXT_MAX = 256;
 
+// An answer whose values run past the data it carries holds no values of the machine PC's:
+// it is taken as no answer, so that no made-up result is shown or sent on.
+bool IsCutShort(const ComMessageC& oAnswer)
+{
+    if (!oAnswer.IsUnreadable())
+    {
+        return false;
+    }
+    const char* pszName = GetMsgIdName(oAnswer.GetMsgId());
+    UTL_LOG(UTL::LOG_Warning, "Received response %s cut short: its values run past its %u data bytes\n",
+            pszName != nullptr ? pszName : "?", static_cast<unsigned>(oAnswer.GetDataLen()));
+    return true;
+}
+
 // The machine PC's plain acknowledgement is logged as such, whichever command it answers.
 void LogIfMpcOk(const ComMessageC& oAnswer)
 {
@@ -233,6 +247,10 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     {
         CtrlMeasResultsS oValues;
         oAnswer.UnpackD_CtrlMeasResults(oValues);
+        if (IsCutShort(oAnswer))
+        {
+            return oResult;
+        }
         oResult.bAnswered = true;
         oResult.unAnswerId = MID_D_CtrlMeasResults;
         oResult.adValues[0] = oValues.dFirstValue;
@@ -244,9 +262,15 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     }
     else if (oAnswer.GetMsgId() == MID_D_CtrlMeasOutOfTol)
     {
+        double dDeviation = 0.0;
+        oAnswer.UnpackD_CtrlMeasOutOfTol(dDeviation);
+        if (IsCutShort(oAnswer))
+        {
+            return oResult;
+        }
         oResult.bAnswered = true;
         oResult.unAnswerId = MID_D_CtrlMeasOutOfTol;
-        oAnswer.UnpackD_CtrlMeasOutOfTol(oResult.dFifthValue);
+        oResult.dFifthValue = dDeviation;
     }
     else
     {
@@ -269,6 +293,10 @@ ComPerformC::SlipfAnswerS ComPerformC::SendSlipfConfig(const StringC& strPointId
     case MID_D_SlipfConfigResults:
         UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfConfigRes\n");
         oAnswer.UnpackD_SlipfConfigResults(oResult.dValue);
+        if (IsCutShort(oAnswer))
+        {
+            return SlipfAnswerS();
+        }
         break;
     case MID_D_SlipfOutOfTol:
         UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfOutOfTol\n");
