@@ -52,6 +52,8 @@ public:
     bool SendWrongPrism();
     bool SendPrismFound(bool bFound);
     // The tie-point check's verdict and differences, with the station's and the tie point's ids.
+    // The set-up results go out only as the answer to the machine PC's request: nothing in the
+    // application has reason to send them unasked, so there is no event of them.
     bool SendTiepointResults(const TiepointResultsS& oResults);
     bool SendStartup();
     bool SendShutdown();
