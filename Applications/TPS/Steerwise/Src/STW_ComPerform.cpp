@@ -13,20 +13,8 @@ namespace
 constexpr unsigned long ulTEST_TIMEOUT = 1000;
 constexpr unsigned long ulCOMMAND_TIMEOUT = 3000;
 constexpr size_t nLOG_TEXT_MAX = 256;
-
-// An answer whose values run past the data it carries holds no values of the machine PC's:
-// it is taken as no answer, so that no made-up result is shown or sent on.
-bool IsCutShort(const ComMessageC& oAnswer)
-{
-    if (!oAnswer.IsUnreadable())
-    {
-        return false;
-    }
-    const char* pszName = GetMsgIdName(oAnswer.GetMsgId());
-    UTL_LOG(UTL::LOG_Warning, "Received response %s cut short: its values run past its %u data bytes\n",
-            pszName != nullptr ? pszName : "?", static_cast<unsigned>(oAnswer.GetDataLen()));
-    return true;
-}
+// An answer cut short is taken as no answer, so that no made-up result is shown or sent on.
+constexpr const char* pszANSWER = "Answer";
 
 // The machine PC's plain acknowledgement is logged as such, whichever command it answers.
 void LogIfMpcOk(const ComMessageC& oAnswer)
@@ -37,6 +25,18 @@ void LogIfMpcOk(const ComMessageC& oAnswer)
     }
 }
 } // namespace
+
+bool ComPerformC::IsCutShort(const ComMessageC& oMessage, const char* pszKind)
+{
+    if (!oMessage.IsUnreadable())
+    {
+        return false;
+    }
+    const char* pszName = GetMsgIdName(oMessage.GetMsgId());
+    UTL_LOG(UTL::LOG_Warning, "%s %s refused: its parameters run past its %u data bytes\n", pszKind,
+            pszName != nullptr ? pszName : "?", static_cast<unsigned>(oMessage.GetDataLen()));
+    return true;
+}
 
 bool ComPerformC::SendEvent(uint16_t unId)
 {
@@ -247,7 +247,7 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     {
         CtrlMeasResultsS oValues;
         oAnswer.UnpackD_CtrlMeasResults(oValues);
-        if (IsCutShort(oAnswer))
+        if (IsCutShort(oAnswer, pszANSWER))
         {
             return oResult;
         }
@@ -264,7 +264,7 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     {
         double dDeviation = 0.0;
         oAnswer.UnpackD_CtrlMeasOutOfTol(dDeviation);
-        if (IsCutShort(oAnswer))
+        if (IsCutShort(oAnswer, pszANSWER))
         {
             return oResult;
         }
@@ -293,7 +293,7 @@ ComPerformC::SlipfAnswerS ComPerformC::SendSlipfConfig(const StringC& strPointId
     case MID_D_SlipfConfigResults:
         UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfConfigRes\n");
         oAnswer.UnpackD_SlipfConfigResults(oResult.dValue);
-        if (IsCutShort(oAnswer))
+        if (IsCutShort(oAnswer, pszANSWER))
         {
             return SlipfAnswerS();
         }

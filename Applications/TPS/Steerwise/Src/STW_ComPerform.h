@@ -68,6 +68,12 @@ public:
                                  const SensorData::PositionC& oPos);
     bool SendSlipfConfigEnd();
 
+protected:
+    // A message of the machine PC's whose parameters run past the data it carries holds
+    // values that are not the machine PC's: true (logged as a warning, the message named as
+    // a command or an answer) when it is to be refused, nothing of it used.
+    static bool IsCutShort(const ComMessageC& oMessage, const char* pszKind);
+
 private:
     bool SendEvent(uint16_t unId);
     bool SendCommand(uint16_t unId, unsigned long ulTimeoutMs);
