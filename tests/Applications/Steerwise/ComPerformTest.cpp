@@ -187,6 +187,16 @@ TEST_F(ComPerformTest, AControlMeasurementIsReadByItsAnswer)
          STW::MID_D_CtrlMeasOutOfTol, "C0", 0, 0.0, 0.0, 0.15},
         {"only acknowledged", [](uint8_t uc) { return Frame(STW::MID_A_MPCOk, 62, uc); }, false, 0, "C0", 0, 0.0, 0.0,
          0.0},
+        // Values the machine PC did not send are not its results.
+        {"results whose text runs to the data's end",
+         [](uint8_t uc) { return Frame(STW::MID_D_CtrlMeasResults, 63, uc, Le64(0.012) + Le64(-0.004) + Bytes("C\0" "1\0", 4)); },
+         false, 0, "C0", 0, 0.0, 0.0, 0.0},
+        {"results without the last values",
+         [](uint8_t uc) { return Frame(STW::MID_D_CtrlMeasResults, 64, uc, Le64(0.012) + Le64(-0.004) + Wide("C12") + Le16(3)); },
+         false, 0, "C0", 0, 0.0, 0.0, 0.0},
+        {"out of tolerance without its deviation",
+         [](uint8_t uc) { return Frame(STW::MID_D_CtrlMeasOutOfTol, 65, uc, Bytes("\x01\x02", 2)); }, false, 0, "C0", 0,
+         0.0, 0.0, 0.0},
     };
     for (const auto& oCase : aCases)
     {
@@ -227,6 +237,9 @@ TEST_F(ComPerformTest, TheSlipformConfigurationTakesAnAcknowledgementAsAnAnswer)
         {[](uint8_t uc) { return Frame(STW::MID_D_SlipfOutOfTol, 71, uc); }, true, STW::MID_D_SlipfOutOfTol, 0.0},
         {[](uint8_t uc) { return Frame(STW::MID_A_MPCOk, 72, uc); }, true, STW::MID_A_MPCOk, 0.0},
         {[](uint8_t uc) { return Frame(STW::MID_E_CmdFailed, 73, uc); }, false, 0, 0.0},
+        // A result without its value is no result.
+        {[](uint8_t uc) { return Frame(STW::MID_D_SlipfConfigResults, 74, uc, Bytes("\x01\x02\x03\x04", 4)); }, false, 0,
+         0.0},
     };
     for (const auto& oCase : aCases)
     {

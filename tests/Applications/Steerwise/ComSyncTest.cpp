@@ -89,6 +89,13 @@ TEST_F(ComSyncTest, FramesAreCutOutOfTheStreamAsTheyComplete)
         {"256 bytes of noise empty the buffer", {Bytes(256, '\x55'), strA}, {STW::MID_C_TestSteerwise}},
         // The frame completes the buffer's 256th byte: it is found before the full buffer goes.
         {"a frame that fills the buffer", {Bytes(238, '\x55') + strA}, {STW::MID_C_TestSteerwise}},
+        // The buffer fills with noise and the first bytes of a frame: only the noise goes.
+        {"a frame behind noise that fills the buffer", {Bytes(250, '\x55') + strA + strB},
+         {STW::MID_C_TestSteerwise, STW::MID_C_GetJobInfo}},
+        {"a frame split where noise fills the buffer", {Bytes(240, '\x55') + strB.substr(0, 20), strB.substr(20)},
+         {STW::MID_C_GetJobInfo}},
+        {"a false start in the noise is dropped with it",
+         {Bytes(200, '\x55') + Bytes("\x9C\xAE\x30\x00", 4) + Bytes(60, '\x55') + strA}, {STW::MID_C_TestSteerwise}},
     };
     for (const auto& oCase : aCases)
     {

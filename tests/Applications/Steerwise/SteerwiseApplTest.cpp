@@ -249,7 +249,8 @@ TEST_F(SteerwiseApplTest, TheMachinePrismChosenLastIsChosenAgain)
 }
 
 // Another measuring system under the running application: the reflector height is 0 again,
-// unless the instrument tracks, its automation is busy or the tie-point check runs.
+// of the kind tracking takes it, unless the instrument tracks, its automation is busy or the
+// tie-point check runs.
 TEST_F(SteerwiseApplTest, AChangedMeasuringSystemSetsTheReflectorHeightBackToZero)
 {
     SteerwiseApplC* poAppl = StartAppl();
@@ -260,12 +261,13 @@ TEST_F(SteerwiseApplTest, AChangedMeasuringSystemSetsTheReflectorHeightBackToZer
         std::optional<int> oAutomation;
         int32_t eState;
         float fAfter;
+        int nKindAfter;
     } aCases[] = {
-        {"ready", std::nullopt, SteerwiseApplC::ST_Ready, 0.0F},
-        {"a sub-task", std::nullopt, SteerwiseApplC::ST_SubTask, 0.0F},
-        {"positioning", 5, SteerwiseApplC::ST_Ready, 1.5F},
-        {"searching", 6, SteerwiseApplC::ST_Ready, 1.5F},
-        {"the tie-point check", std::nullopt, SteerwiseApplC::ST_TiepointCheck, 1.5F},
+        {"ready", std::nullopt, SteerwiseApplC::ST_Ready, 0.0F, 3},
+        {"a sub-task", std::nullopt, SteerwiseApplC::ST_SubTask, 0.0F, 3},
+        {"positioning", 5, SteerwiseApplC::ST_Ready, 1.5F, 0},
+        {"searching", 6, SteerwiseApplC::ST_Ready, 1.5F, 0},
+        {"the tie-point check", std::nullopt, SteerwiseApplC::ST_TiepointCheck, 1.5F, 0},
     };
     for (const auto& oCase : aCases)
     {
@@ -273,6 +275,8 @@ TEST_F(SteerwiseApplTest, AChangedMeasuringSystemSetsTheReflectorHeightBackToZer
         TPI::MeasConfigC oConfig;
         ASSERT_TRUE(oConfig.Get());
         ASSERT_TRUE(oConfig.SetReflectorHeight(1.5F));
+        // The new station's own kind of reflector height.
+        oConfig.SetReflectorHeightKind(0);
         ASSERT_TRUE(oConfig.Activate());
         oInstrument.ForceAutomationState(oCase.oAutomation);
         poAppl->SetState(oCase.eState);
@@ -280,6 +284,7 @@ TEST_F(SteerwiseApplTest, AChangedMeasuringSystemSetsTheReflectorHeightBackToZer
         GUI::AppManagerC::Instance().DispatchEvents();
         ASSERT_TRUE(oConfig.Get());
         EXPECT_FLOAT_EQ(oConfig.GetReflectorHeight(), oCase.fAfter);
+        EXPECT_EQ(oConfig.GetReflectorHeightKind(), oCase.nKindAfter);
         oInstrument.ForceAutomationState(std::nullopt);
         poAppl->SetState(SteerwiseApplC::ST_Ready);
     }

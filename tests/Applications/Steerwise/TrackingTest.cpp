@@ -241,6 +241,8 @@ TEST_F(TrackingTest, EachMeasurementGoesOutAsTrackingDataAndTheStopGivesTheSetti
     ASSERT_TRUE(TPI::MeasConfigC::GetReflectorDef(TPI::MeasConfigC::GetReflectorDefs().back().strName, oReflector));
     ASSERT_TRUE(oTracking.SetReflector(oReflector));
     ASSERT_TRUE(oTracking.Activate());
+    // The end of tracking resets the instrument's tracking: its automation gives up what it did.
+    TPI::SimulatedInstrumentC::Instance().SetAutomationState(TPI::SimulatedInstrumentC::AUTOMATION_Searching);
     Send("C_TrackingStop");
     const std::vector<SentS> vSent = Sent();
     EXPECT_EQ(Names(vSent), (std::vector<std::string>{"V_TrackingStarted", "A_SteerwiseOk", "V_PrismFound",

@@ -387,6 +387,25 @@ TEST_F(HostSteerwiseTest, ASetOfAnotherVersionIsRefusedByName)
               "The configuration set \"Old set\" was made by another version: it is not taken.");
 }
 
+// A burst of noise fills the link's buffer with the first bytes of the machine PC's command:
+// the command is answered all the same.
+TEST_F(HostSteerwiseTest, ACommandBehindABurstOfNoiseIsAnswered)
+{
+    std::string strNoise = "MPC RAW";
+    for (int n = 0; n < 250; ++n)
+    {
+        strNoise += " 55";
+    }
+    const std::filesystem::path oScript = m_oFolder / "noise.keys";
+    std::ofstream(oScript) << "MPC ON LX25\n" << strNoise << "\nWAIT 100\nMPC SEND C_TestSteerwise\nWAIT 200\n"
+                              "MPC SEND C_StopSteerwise\nWAIT 500\n";
+    const std::vector<Tree> vLines = RunScript(oScript.string());
+    const std::vector<Tree> vFrames = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_TestSteerwise")]);
+    ASSERT_FALSE(vFrames.empty());
+    EXPECT_EQ(vFrames.back().get<std::string>("name"), "A_SteerwiseOk");
+    EXPECT_EQ(vFrames.back().get<int>("answers"), vFrames.front().get<int>("seq"));
+}
+
 // The instrument's errors told by MEASERROR: the screen shows the handler's answer. Left to
 // the framework (22), its message on the information line; the angle sensor's error (14)
 // in its box with the error's parameter, shown (1); a lost lock taken over by the tracking

@@ -84,9 +84,39 @@ bool SerialLinkC::Receive(ABL::SerialPortC* poPort, ComProtocolC& oMessage)
     }
     if (m_nFill == nRECEIVE_BUFFER)
     {
-        m_nFill = 0;
+        DropNoise();
     }
     return false;
+}
+
+void SerialLinkC::DropNoise()
+{
+    int16_t nFrom = 0;
+    while (nFrom < m_nFill && !CouldStartFrame(nFrom))
+    {
+        ++nFrom;
+    }
+    const int16_t nLeft = static_cast<int16_t>(m_nFill - nFrom);
+    std::memmove(m_aucReceive, m_aucReceive + nFrom, static_cast<size_t>(nLeft));
+    m_nFill = nLeft;
+}
+
+bool SerialLinkC::CouldStartFrame(int16_t nOffset) const
+{
+    const uint8_t* pBytes = m_aucReceive + nOffset;
+    const int nCount = m_nFill - nOffset;
+    if (pBytes[0] != ucPROT_START_1 || (nCount >= 2 && pBytes[1] != ucPROT_START_2))
+    {
+        return false;
+    }
+    if (nCount < 4)
+    {
+        return true;
+    }
+    // Its length must reach past the bytes there are (a whole one was no frame) and fit
+    // the buffer.
+    const int nFrameBytes = ReadLe16(pBytes + 2) + unPROT_CHECKSUM_LEN;
+    return nFrameBytes >= nFRAME_MIN && nFrameBytes > nCount && nFrameBytes <= nRECEIVE_BUFFER;
 }
 
 bool SerialLinkC::TakeBuffered(ComProtocolC& oMessage)

@@ -65,6 +65,10 @@ private:
     void ReadInto(ABL::SerialPortC& oPort);
     // Takes the first whole frame of what the buffer holds, without reading the port.
     bool TakeBuffered(ComProtocolC& oMessage);
+    // A full buffer without a frame is noise but for a frame whose first bytes came last:
+    // they stay, so that the frame is taken once its rest has come.
+    void DropNoise();
+    bool CouldStartFrame(int16_t nOffset) const;
     // Drops the bytes before the frame that starts at the offset and the frame itself.
     void Consume(int16_t nOffset, const ComProtocolC& oMessage);
 

@@ -33,6 +33,8 @@ constexpr UTL::LogLevelE eLOG_LEVEL = UTL::LOG_Debug;
 constexpr size_t nJOB_TEXT_MAX = 255;
 // "... %s ...": the configuration set refused for its version, by its name.
 constexpr unsigned long ulTOK_SetRejected = 15;
+// A command cut short is answered as invalid, and nothing of it is acted on.
+constexpr const char* pszCOMMAND = "Command";
 
 bool SameIgnoringCase(const StringC& strA, const StringC& strB)
 {
@@ -49,20 +51,6 @@ bool SameIgnoringCase(const StringC& strA, const StringC& strB)
             return false;
         }
     }
-    return true;
-}
-
-// A request whose parameters run past its data is the machine PC's fault: it is answered
-// as invalid and logged, and nothing of it is acted on.
-bool RefusedUnreadable(const ComMessageC& oRequest)
-{
-    if (!oRequest.IsUnreadable())
-    {
-        return false;
-    }
-    const char* pszName = GetMsgIdName(oRequest.GetMsgId());
-    UTL_LOG(UTL::LOG_Warning, "Command %s refused: its parameters run past its %u data bytes\n",
-            pszName != nullptr ? pszName : "?", static_cast<unsigned>(oRequest.GetDataLen()));
     return true;
 }
 
@@ -164,7 +152,7 @@ bool ComInterpretC::HandleGetJobInfo(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     StringC strJobName;
     oCopy.UnpackC_GetJobInfo(strJobName);
-    if (strJobName.IsEmpty() || RefusedUnreadable(oCopy))
+    if (strJobName.IsEmpty() || IsCutShort(oCopy, pszCOMMAND))
     {
         return Answer(oRequest, MID_E_ParameterInvalid);
     }
@@ -340,7 +328,7 @@ bool ComInterpretC::HandleSetTimeAndDate(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     uint32_t ulTime = 0;
     oCopy.UnpackC_SetTimeAndDate(ulTime);
-    if (RefusedUnreadable(oCopy))
+    if (IsCutShort(oCopy, pszCOMMAND))
     {
         return Answer(oRequest, MID_E_ParameterInvalid);
     }
@@ -380,7 +368,7 @@ bool ComInterpretC::HandleSetConfiguration(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     StringC strSetName;
     oCopy.UnpackC_SetConfiguration(strSetName);
-    if (RefusedUnreadable(oCopy))
+    if (IsCutShort(oCopy, pszCOMMAND))
     {
         return Answer(oRequest, MID_E_ParameterInvalid);
     }
@@ -433,7 +421,7 @@ bool ComInterpretC::HandleStartTrackingAtPos(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     GridPositionS oPos;
     oCopy.UnpackC_StartTrackingAtPos(oPos);
-    if (RefusedUnreadable(oCopy))
+    if (IsCutShort(oCopy, pszCOMMAND))
     {
         return Answer(oRequest, MID_E_ParameterInvalid);
     }
@@ -493,7 +481,7 @@ bool ComInterpretC::HandleSearchManualInWin(const ComMessageC& oRequest)
     GridPositionS oFirst;
     GridPositionS oSecond;
     oCopy.UnpackC_SearchManualInWin(oFirst, oSecond);
-    if (RefusedUnreadable(oCopy))
+    if (IsCutShort(oCopy, pszCOMMAND))
     {
         return Answer(oRequest, MID_E_ParameterInvalid);
     }

@@ -13,6 +13,8 @@ namespace
 constexpr unsigned long ulTEST_TIMEOUT = 1000;
 constexpr unsigned long ulCOMMAND_TIMEOUT = 3000;
 constexpr size_t nLOG_TEXT_MAX = 256;
+// An answer cut short is taken as no answer, so that no made-up result is shown or sent on.
+constexpr const char* pszANSWER = "Answer";
 
 // The machine PC's plain acknowledgement is logged as such, whichever command it answers.
 void LogIfMpcOk(const ComMessageC& oAnswer)
@@ -23,6 +25,18 @@ void LogIfMpcOk(const ComMessageC& oAnswer)
     }
 }
 } // namespace
+
+bool ComPerformC::IsCutShort(const ComMessageC& oMessage, const char* pszKind)
+{
+    if (!oMessage.IsUnreadable())
+    {
+        return false;
+    }
+    const char* pszName = GetMsgIdName(oMessage.GetMsgId());
+    UTL_LOG(UTL::LOG_Warning, "%s %s refused: its parameters run past its %u data bytes\n", pszKind,
+            pszName != nullptr ? pszName : "?", static_cast<unsigned>(oMessage.GetDataLen()));
+    return true;
+}
 
 bool ComPerformC::SendEvent(uint16_t unId)
 {
@@ -233,6 +247,10 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     {
         CtrlMeasResultsS oValues;
         oAnswer.UnpackD_CtrlMeasResults(oValues);
+        if (IsCutShort(oAnswer, pszANSWER))
+        {
+            return oResult;
+        }
         oResult.bAnswered = true;
         oResult.unAnswerId = MID_D_CtrlMeasResults;
         oResult.adValues[0] = oValues.dFirstValue;
@@ -244,9 +262,15 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     }
     else if (oAnswer.GetMsgId() == MID_D_CtrlMeasOutOfTol)
     {
+        double dDeviation = 0.0;
+        oAnswer.UnpackD_CtrlMeasOutOfTol(dDeviation);
+        if (IsCutShort(oAnswer, pszANSWER))
+        {
+            return oResult;
+        }
         oResult.bAnswered = true;
         oResult.unAnswerId = MID_D_CtrlMeasOutOfTol;
-        oAnswer.UnpackD_CtrlMeasOutOfTol(oResult.dFifthValue);
+        oResult.dFifthValue = dDeviation;
     }
     else
     {
@@ -269,6 +293,10 @@ ComPerformC::SlipfAnswerS ComPerformC::SendSlipfConfig(const StringC& strPointId
     case MID_D_SlipfConfigResults:
         UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfConfigRes\n");
         oAnswer.UnpackD_SlipfConfigResults(oResult.dValue);
+        if (IsCutShort(oAnswer, pszANSWER))
+        {
+            return SlipfAnswerS();
+        }
         break;
     case MID_D_SlipfOutOfTol:
         UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfOutOfTol\n");

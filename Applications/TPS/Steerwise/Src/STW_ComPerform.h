@@ -52,6 +52,8 @@ public:
     bool SendWrongPrism();
     bool SendPrismFound(bool bFound);
     // The tie-point check's verdict and differences, with the station's and the tie point's ids.
+    // The set-up results go out only as the answer to the machine PC's request: nothing in the
+    // application has reason to send them unasked, so there is no event of them.
     bool SendTiepointResults(const TiepointResultsS& oResults);
     bool SendStartup();
     bool SendShutdown();
@@ -65,6 +67,12 @@ public:
     SlipfAnswerS SendSlipfConfig(const StringC& strPointId, const TPI::MeasDataC& oMeas,
                                  const SensorData::PositionC& oPos);
     bool SendSlipfConfigEnd();
+
+protected:
+    // A message of the machine PC's whose parameters run past the data it carries holds
+    // values that are not the machine PC's: true (logged as a warning, the message named as
+    // a command or an answer) when it is to be refused, nothing of it used.
+    static bool IsCutShort(const ComMessageC& oMessage, const char* pszKind);
 
 private:
     bool SendEvent(uint16_t unId);

@@ -498,6 +498,7 @@ void MainTrackControllerC::OnTrackingStateChanged(long lState)
         return;
     }
     m_oLockstepConfig.Restore(GetMainTrackModel(), true);
+    TPI::Sensor()->OnTrackingEnded();
     poModel->SetMeasFrequency(0.0);
     m_dLastMeasTime = 0.0;
     RedrawTrackDialog();

@@ -187,6 +187,7 @@ void SteerwiseApplC::OnMeasSysChanged(long /*lParameter*/)
         return;
     }
     oMeasConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
+    oMeasConfig.SetReflectorHeightKind(nREFLECTOR_HEIGHT_KIND);
     if (!oMeasConfig.Activate())
     {
         UTL_ASSERT_TEXT("oMeasConfig.Activate()");

@@ -256,6 +256,8 @@ void TiepointCheckC::Evaluate()
                             dAzimuth, dZenith, dSlope, dHorizontal, dHeight) == MAT::MAT_3DSolution)
     {
         const double dMeasuredAzimuth = MAT::AdjustAngle(oRecord.m_dHz + oSetup.GetOrientation());
+        // Measured minus computed, as the coordinate differences are measured minus known: the
+        // result page and the machine PC read all four with one sign.
         oResult.dOriDiff = MAT::AngleDifference(dMeasuredAzimuth, dAzimuth);
         if (oResult.lStatus == lSTATUS_Ok && std::fabs(oResult.dOriDiff) > dOriTolerance)
         {
