@@ -1182,7 +1182,9 @@ bool ObjectWizardModelC::StoreSetoutValues()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
+        // The measuring controller goes on without looking at the result, so the box is
+        // the only place where the surveyor learns that the chainage and offsets were lost.
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }
