@@ -415,6 +415,13 @@ void ObjectWizardModelC::SetExtendLines(bool bExtend)
         {
             spLayer->GetStringline(j)->SetExtensionsUsed(bExtend);
         }
+        // The data job's lines a layer holds beside its design follow the switch as well:
+        // they are the only lines of the data-job layer.
+        const auto* poRoadLayer = dynamic_cast<const RoadLayerC*>(spLayer.Get());
+        for (size_t j = 0; poRoadLayer && j < poRoadLayer->GetStringlineAdditionalCount(); ++j)
+        {
+            poRoadLayer->GetStringlineAdditional(j)->SetExtensionsUsed(bExtend);
+        }
     }
 }
 
