@@ -1069,6 +1069,8 @@ bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // The task list's edit key goes back without a word of its own when a task does not
+        // load: the box is where the surveyor learns of the job's refusal.
         ABL::ReportDbError(oError, true);
         return false;
     }
@@ -1222,6 +1224,7 @@ bool ObjectWizardModelC::DeleteTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // The task list keeps the task without a word of its own: the box tells why.
         ABL::ReportDbError(oError, true);
         return false;
     }
