@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace TasksTest;
 
@@ -298,6 +299,8 @@ TEST_F(RoadTaskStorageTest, ARefusedTaskOperationIsToldInTheErrorBox)
     };
     std::vector<long> vShown;
     ABL::SetDbErrorMessageHandler([&vShown](long lCode, const StringC&) { vShown.push_back(lCode); });
+    const std::unique_ptr<void, void (*)(void*)> poHandlerGone(&vShown,
+                                                               [](void*) { ABL::SetDbErrorMessageHandler(nullptr); });
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszName);
@@ -309,7 +312,6 @@ TEST_F(RoadTaskStorageTest, ARefusedTaskOperationIsToldInTheErrorBox)
         ODM::DbFaultC::Clear();
         EXPECT_EQ(std::vector<long>{901}, vShown);
     }
-    ABL::SetDbErrorMessageHandler(nullptr);
 }
 
 TEST_F(RoadTaskStorageTest, DeleteOnlyWhatTheListsHold)
