@@ -172,3 +172,29 @@ TEST_F(TaskAccessorTest, DefaultsWriteTheTaskFieldsButNotTheSetOutValues)
     EXPECT_EQ(0, Stored("_LineMidCrown").GetLong());
     EXPECT_EQ(0ul, UTL::GetAssertionCount());
 }
+
+// Another writer may keep a number in another kind than ours: an enumeration or an index
+// as a long or a double, a flag as a short, a line id as a long, a length as an integer.
+// The task reads the same values.
+TEST_F(TaskAccessorTest, NumbersStoredInOtherKindsReadTheSame)
+{
+    m_oTask.SetField("_ShiftHorz", ODM::DbVariantC(ODM::VT_Long, 3L, 0));
+    m_oTask.SetField("_SlopeMethod", ODM::DbVariantC(ODM::VT_Double, 2.0, 0));
+    m_oTask.SetField("_ApplyShiftVert", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(1), 0));
+    m_oTask.SetField("_SelectedLayer", ODM::DbVariantC(ODM::VT_Long, 2L, 0));
+    m_oTask.SetField("_LineLftSlope", ODM::DbVariantC(ODM::VT_Long, 4711L, 0));
+    m_oTask.SetField("_RefOffset", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(-2), 0));
+    m_oTask.SetField("_DefSta", ODM::DbVariantC(ODM::VT_Long, 250L, 0));
+    m_oTask.SetField("_DefStaValid", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(1), 0));
+    m_oTask.SetField("_DefStaScopeId", ODM::DbVariantC(ODM::VT_Short, static_cast<short>(3), 0));
+    EXPECT_EQ(3, m_oAccessor.GetShiftHorz());
+    EXPECT_EQ(2, m_oAccessor.GetSlopeMethod());
+    EXPECT_TRUE(m_oAccessor.GetApplyShiftVert());
+    EXPECT_EQ(2, m_oAccessor.GetSelectedLayer());
+    EXPECT_EQ(4711u, m_oAccessor.GetLine(2).GetUniqueId());
+    EXPECT_EQ(-2.0, m_oAccessor.GetRefOffset());
+    const KRT::ChainageC oDefined = m_oAccessor.GetDefSta();
+    ASSERT_TRUE(oDefined.IsChainageValid());
+    EXPECT_EQ(250.0, oDefined.GetDbl());
+    EXPECT_EQ(3, oDefined.GetScopeId());
+}

@@ -3,6 +3,7 @@
 #include "JobFixture.h"
 
 #include "CV_GeneralRoutines.h"
+#include "GUI/DistanceUnit.h"
 
 #include <numbers>
 
@@ -45,6 +46,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SlopeSignCaseS{2, -1.0, false, -1.2}, SlopeSignCaseS{0, NONE, true, 1.2},
                       SlopeSignCaseS{1, NONE, true, NONE}, SlopeSignCaseS{2, NONE, true, NONE},
                       SlopeSignCaseS{7, 1.0, true, NONE}));
+
+// The distances of a message are written as the screen writes distances: in the surveyor's
+// unit.
+TEST_F(RoadFixture, MessageDistancesAreInTheSurveyorsUnit)
+{
+    for (const auto& [eUnit, pszText] : {std::pair{GUI::DU_Metre, "The chainage must lie between 30.480 and 3.048."},
+                                         std::pair{GUI::DU_InternationalFoot,
+                                                   "The chainage must lie between 100.000 and 10.000."}})
+    {
+        GUI::SetDistanceUnit(eUnit);
+        m_vecBoxes.clear();
+        CV::ShowMessageWithDistances(6603, 281, 30.48, 3.048, 2, 0);
+        ASSERT_EQ(1u, m_vecBoxes.size());
+        EXPECT_EQ(6603, m_vecBoxes[0].lNumber);
+        EXPECT_EQ(pszText, m_vecBoxes[0].strText);
+    }
+    GUI::SetDistanceUnit(GUI::DU_Metre);
+}
 
 TEST(SegmentTypeTextTest, TypesMapToTheirTexts)
 {

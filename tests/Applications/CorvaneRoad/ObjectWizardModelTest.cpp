@@ -275,6 +275,19 @@ TEST_F(ObjectWizardModelTest, WithoutRoadJobTheDataJobLayerIsTaken)
     StringC strName;
     poModel->GetLayerName(strName, 0);
     EXPECT_EQ(StringC(L"DataJobLayer"), strName);
+    // The data job's line is the layer's only line: the data management's switch of line
+    // extensions reaches it too, both ways.
+    LayerPtrT spLayer;
+    poModel->GetSelectedLayer(spLayer);
+    auto* poLayer = dynamic_cast<CV::RoadLayerC*>(spLayer.Get());
+    ASSERT_NE(nullptr, poLayer);
+    const GMP::RefCountPtrC<KRT::StringlineC> spLine = poLayer->GetCentreline();
+    ASSERT_TRUE(spLine);
+    for (const bool bExtend : {false, true})
+    {
+        poModel->SetExtendLines(bExtend);
+        EXPECT_EQ(bExtend, spLine->AreExtensionsUsed());
+    }
     // No DTM job: no DTMs.
     EXPECT_FALSE(poModel->GetDTMFromDb());
 }

@@ -10,13 +10,17 @@
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_DbRoadTaskAccessor.h"
+#include "ABL/ReportDbError.h"
 #include "CorvaneTestSupport.h"
 #include "GUI/BusyIndicatorC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace TasksTest;
 
@@ -277,6 +281,37 @@ TEST_F(RoadTaskStorageTest, UpdateNeedsACurrentTask)
     EXPECT_EQ(ulId, Model().GetCurrentTaskId());
     ASSERT_TRUE(Model().LoadAllTasks(true));
     EXPECT_EQ(std::vector<std::string>{"Renamed"}, Names(CV::ObjectWizardModelC::LIST_ByName));
+}
+
+// A task operation the job refuses tells the surveyor in the error box, once, and fails:
+// the set-out values kept when measuring ends as much as a load or a delete.
+TEST_F(RoadTaskStorageTest, ARefusedTaskOperationIsToldInTheErrorBox)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        const char* pszFailing;
+        std::function<bool(CV::ObjectWizardModelC&, unsigned long)> fnRun;
+    } aCases[] = {
+        {"StoreSetoutValues", "SetField", [](CV::ObjectWizardModelC& oModel, unsigned long) { return oModel.StoreSetoutValues(); }},
+        {"LoadTask", "GetField", [](CV::ObjectWizardModelC& oModel, unsigned long ulId) { return oModel.LoadTask(ulId); }},
+        {"DeleteTask", "DeleteRecord", [](CV::ObjectWizardModelC& oModel, unsigned long ulId) { return oModel.DeleteTask(ulId); }},
+    };
+    std::vector<long> vShown;
+    ABL::SetDbErrorMessageHandler([&vShown](long lCode, const StringC&) { vShown.push_back(lCode); });
+    const std::unique_ptr<void, void (*)(void*)> poHandlerGone(&vShown,
+                                                               [](void*) { ABL::SetDbErrorMessageHandler(nullptr); });
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        vShown.clear();
+        const unsigned long ulId = Store("Task");
+        ASSERT_TRUE(Model().LoadAllTasks(true));
+        ODM::DbFaultC::FailAt(oCase.pszFailing, 1, 901);
+        EXPECT_FALSE(oCase.fnRun(Model(), ulId));
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(std::vector<long>{901}, vShown);
+    }
 }
 
 TEST_F(RoadTaskStorageTest, DeleteOnlyWhatTheListsHold)

@@ -261,6 +261,28 @@ TEST_F(HostRoadStakeoutTest, SavedTaskIsListedAndLoadsInTheNextRun)
     EXPECT_EQ("L1", LineOf(oLoaded, 5).get<std::string>("value"));
 }
 
+// Leaving measuring keeps the task's defined chainage and offsets in the task; when the job
+// refuses them the error box says so, and back goes on to define.
+TEST_F(HostRoadStakeoutTest, SetoutValuesTheJobRefusesOnLeavingMeasuringAreTold)
+{
+    Run(Demo("road-stakeout-walk.keys"));
+    const std::vector<Tree> vLines =
+        Run(Script("refused.keys", "TEXT DemoMeas\nF1\nF1\nF4\nF1\nF1\nFAIL FIELD 1\nESC\nENTER\nDUMP\nESC\nESC\nESC\n"));
+    ASSERT_FALSE(vLines.empty());
+    size_t nBoxes = 0;
+    for (const Tree& oScreen : vLines)
+    {
+        if (oScreen.get<std::string>("command", "") == "(message box)")
+        {
+            ++nBoxes;
+            EXPECT_EQ(3, oScreen.get<long>("screen.box.kind"));
+            EXPECT_EQ(9997, oScreen.get<long>("screen.box.number"));
+        }
+    }
+    EXPECT_EQ(1u, nBoxes);
+    EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(vLines[Find(vLines, "DUMP")]));
+}
+
 TEST_F(HostRoadStakeoutTest, BackDuringTheDistanceStopsItAndStaysOnMeasuring)
 {
     const std::vector<Tree> vLines =

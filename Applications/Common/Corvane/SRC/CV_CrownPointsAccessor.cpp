@@ -29,7 +29,8 @@ enum FieldE
 };
 
 // The three ratios are cross slopes stored as angles from the vertical, like
-// "_XSlopeRatio" of the cross-slope and layer tables, so they carry the angle kind 9.
+// "_XSlopeRatio" of the cross-slope and layer tables, so they carry the angle kind 9: under
+// the length kind a reader that shows lengths in feet would scale the angle as a length.
 const DBR::DbFieldS s_aFields[] = {
     DBR::WTextField("_ActXSlope", L"Left"),
     DBR::DoubleField("_ActXSlopeRatio", 9, 1.5408053219380187),

@@ -18,6 +18,7 @@
 #include "GMP/LineC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/FormatValue.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -79,9 +80,6 @@ bool IsOneOf(long lId, std::initializer_list<long> lstIds)
     return false;
 }
 
-// The job's own directory below the device folder, taken from where its file lies:
-// empty when the file lies in the device folder itself. Only a plain name is accepted;
-// anything else (a path through other folders, "..") is refused.
 constexpr long XSL_ADJUST_VERTICAL = 1;
 constexpr long MSG_XSLOPE_LINES = 6626;
 constexpr unsigned long TOK_XSLOPE_LINES = 400;
@@ -130,6 +128,9 @@ void TellLinesHaveNoPoints(long lLine1, long lLine2)
     }
 }
 
+// The job's own directory below the device folder, taken from where its file lies:
+// empty when the file lies in the device folder itself. Only a plain name is accepted;
+// anything else (a path through other folders, "..") is refused.
 bool GetJobDirectory(const ODM::DbDatabaseC& oJob, const std::filesystem::path& oDeviceFolder, std::string& strDirectory)
 {
     namespace fs = std::filesystem;
@@ -207,8 +208,8 @@ long ShowMessageWith3Args(long lMessageNumber, unsigned long ulToken, const Stri
 long ShowMessageWithDistances(long lMessageNumber, unsigned long ulToken, double dValue1, double dValue2,
                               long lButtons, long lKind)
 {
-    return ShowMessageWithArgs(lMessageNumber, ulToken, StringC::Format(L"%.3f", dValue1),
-                               StringC::Format(L"%.3f", dValue2), lButtons, lKind);
+    return ShowMessageWithArgs(lMessageNumber, ulToken, GUI::FormatDistance(dValue1, 1),
+                               GUI::FormatDistance(dValue2, 1), lButtons, lKind);
 }
 
 bool IsConfigArchiveVersion4(const ConfigSetArchiveC& oArchive)
@@ -248,6 +249,8 @@ bool GetJobFolderPath(StringC& strPath, ODM::DbDatabaseC* poJob, unsigned long u
         return false;
     }
     const std::string strDevicePath = ABL::AppSystemInfoC::Instance()->GetDevicePath(ulDevice);
+    // Without the device's folder the path would name the job's directory alone, a folder
+    // the loader would read as the job's: the path is refused instead.
     if (strDevicePath.empty())
     {
         UTL_ASSERT_TEXT("false");

@@ -415,6 +415,13 @@ void ObjectWizardModelC::SetExtendLines(bool bExtend)
         {
             spLayer->GetStringline(j)->SetExtensionsUsed(bExtend);
         }
+        // The data job's lines a layer holds beside its design follow the switch as well:
+        // they are the only lines of the data-job layer.
+        const auto* poRoadLayer = dynamic_cast<const RoadLayerC*>(spLayer.Get());
+        for (size_t j = 0; poRoadLayer && j < poRoadLayer->GetStringlineAdditionalCount(); ++j)
+        {
+            poRoadLayer->GetStringlineAdditional(j)->SetExtensionsUsed(bExtend);
+        }
     }
 }
 
@@ -1062,6 +1069,8 @@ bool ObjectWizardModelC::LoadTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // The task list's edit key goes back without a word of its own when a task does not
+        // load: the box is where the surveyor learns of the job's refusal.
         ABL::ReportDbError(oError, true);
         return false;
     }
@@ -1182,7 +1191,9 @@ bool ObjectWizardModelC::StoreSetoutValues()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
+        // The measuring controller goes on without looking at the result, so the box is
+        // the only place where the surveyor learns that the chainage and offsets were lost.
+        ABL::ReportDbError(oError, true);
         return false;
     }
 }
@@ -1213,6 +1224,7 @@ bool ObjectWizardModelC::DeleteTask(unsigned long ulRecordId)
     }
     catch (const ODM::DbErrorC& oError)
     {
+        // The task list keeps the task without a word of its own: the box tells why.
         ABL::ReportDbError(oError, true);
         return false;
     }

@@ -170,6 +170,8 @@ bool DbPointsAccessorC::SetValue(const char* pszKey, const ODM::DbVariantC& oVal
 {
     if (m_bBuffered)
     {
+        // The key is kept whole: a key longer than a field key may be is refused when the
+        // pairs are written, where a cut one would put the value under another field.
         m_vecPointResult.emplace_back(pszKey, oValue);
     }
     else
