@@ -185,15 +185,29 @@ TEST_F(ShiftedLineTest, ParallelTypeHasNoShiftInsideAndUnknownRulesAreReported)
     EXPECT_TRUE(CorvaneTest::WasReported("false"));
 }
 
-TEST_F(ShiftedLineTest, AcrossAStationEquationTheShiftFollowsTheChainage)
+TEST_F(ShiftedLineTest, AcrossAStationEquationTheShiftFollowsTheRoad)
 {
     // From chainage 50 to 200 (100 m along the line), 0.0 to 1.5.
-    SetHorizontal(CV::ObjectWizardModelC::SHIFT_Linear, CV::ObjectWizardModelC::BEAF_None, 0.0, 1.5);
-    KRT::ValueC oShift;
-    ASSERT_TRUE(GetShift(175.0, 50.0, 200.0, oShift));
-    EXPECT_NEAR(1.25, oShift.GetDbl(), 1e-12) << "x = 125 of L = 150 in chainage, not 75 of 100 m";
-    ASSERT_TRUE(GetShift(100.0, 50.0, 200.0, oShift));
-    EXPECT_NEAR(0.5, oShift.GetDbl(), 1e-12);
+    const struct
+    {
+        long lType;
+        double dChainage;
+        double dExpected;
+        const char* pszCase;
+    } aCases[] = {
+        {CV::ObjectWizardModelC::SHIFT_Linear, 175.0, 1.125, "x = 75 of L = 100 m, not 125 of 150 in chainage"},
+        {CV::ObjectWizardModelC::SHIFT_Linear, 100.0, 0.75, "the equation's back chainage"},
+        {CV::ObjectWizardModelC::SHIFT_Linear, 150.0, 0.75, "its ahead chainage: the same place, the same shift"},
+        {CV::ObjectWizardModelC::SHIFT_Parabolic, 150.0, 0.75, "the middle of the range in metres"},
+        {CV::ObjectWizardModelC::SHIFT_ReverseCurve, 100.0, 0.75, "where the two arcs meet"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SetHorizontal(oCase.lType, CV::ObjectWizardModelC::BEAF_None, 0.0, 1.5);
+        KRT::ValueC oShift;
+        ASSERT_TRUE(GetShift(oCase.dChainage, 50.0, 200.0, oShift)) << oCase.pszCase;
+        EXPECT_NEAR(oCase.dExpected, oShift.GetDbl(), 1e-12) << oCase.pszCase;
+    }
 }
 
 TEST(SectionLineTest, ValuesOfASlopedLine)

@@ -249,19 +249,26 @@ TEST_F(StringlineMethodTest, ShiftsKnownAgainReArmTheLimitWarningDuringTracking)
     }
 }
 
-TEST_F(StringlineMethodTest, AFailureKeepsTheDefinedPoint)
+TEST_F(StringlineMethodTest, AChainageOffTheCentrelineLeavesNoPlanPosition)
+{
+    for (const std::optional<double> oChainage : {std::optional<double>(250.0), std::optional<double>(-10.0),
+                                                   std::optional<double>()})
+    {
+        Define(40.0, 1.0);
+        ASSERT_EQ(0, Method()->OnChainageChanged(true));
+        Model()->SetChainage(CV::MVI_DefSta, oChainage ? KRT::ChainageC(*oChainage) : KRT::ChainageC());
+        EXPECT_EQ(2, Method()->OnChainageChanged(true)) << oChainage.value_or(-1.0);
+        // The point of the chainage before would be staked at the wrong place.
+        EXPECT_FALSE(IsValid(CV::MVI_DefEst)) << oChainage.value_or(-1.0);
+        EXPECT_FALSE(IsValid(CV::MVI_DefNor)) << oChainage.value_or(-1.0);
+        EXPECT_DOUBLE_EQ(50.2, Double(CV::MVI_DefHgt)) << oChainage.value_or(-1.0);
+    }
+}
+
+TEST_F(StringlineMethodTest, AStakeLineMissingTheStringlineKeepsTheDefinedPoint)
 {
     Define(40.0, 1.0);
     ASSERT_EQ(0, Method()->OnChainageChanged(true));
-    for (const double dChainage : {250.0, -10.0})
-    {
-        Model()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(dChainage));
-        EXPECT_EQ(2, Method()->OnChainageChanged(true)) << dChainage;
-        ExpectDefinedPoint(40.0, -4.0, 50.2, "kept");
-    }
-    Model()->SetChainage(CV::MVI_DefSta, KRT::ChainageC());
-    EXPECT_EQ(2, Method()->OnChainageChanged(true));
-    ExpectDefinedPoint(40.0, -4.0, 50.2, "kept without a chainage");
     // A stake line that misses the stringline names it.
     m_spLayer.Release();
     UseLayer(200.0);

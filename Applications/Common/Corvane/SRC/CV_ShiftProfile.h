@@ -17,9 +17,9 @@ public:
     double m_dEndShift = 0.0;
 };
 
-// The shift at a chainage inside the profile's range. Along the range the shift follows
-// the chainage (a station equation inside it counts by its shown chainages). A range
-// without length gives no shift value.
+// The shift at a place inside the profile's range, the range and the place given on one
+// scale (the task's shift takes distances along the centreline). A range without length
+// gives no shift value.
 void ComputeLinearShift(const KRT::ChainageC& oChainage, const ShiftProfileC& oProfile, KRT::ValueC& oShift);
 // An S-shaped cubic that leaves and reaches the end shifts without slope.
 void ComputeParabolicShift(const KRT::ChainageC& oChainage, const ShiftProfileC& oProfile, KRT::ValueC& oShift);

@@ -94,7 +94,6 @@ bool ShiftedLineC::GetShift(const KRT::ChainageC& oChainage, const KRT::Chainage
         oShift = 0.0;
         return true;
     }
-    const ShiftProfileC oProfile = GetTaskProfile(*poModel, bHorizontal, oBegin, oEnd);
     const KRT::ChainageC* apoChainages[3] = {&oChainage, &oBegin, &oEnd};
     double adDistances[3] = {};
     if (!GetDistances(*poModel, apoChainages, adDistances))
@@ -102,11 +101,15 @@ bool ShiftedLineC::GetShift(const KRT::ChainageC& oChainage, const KRT::Chainage
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    // The transition runs along the road itself: a station equation inside the range
+    // gives one place two chainages, and the shift must not jump there.
+    const ShiftProfileC oProfile =
+        GetTaskProfile(*poModel, bHorizontal, KRT::ChainageC(adDistances[1]), KRT::ChainageC(adDistances[2]));
     const double dX = adDistances[0];
     if (dX < adDistances[1] || dX > adDistances[2])
     {
         return GetOutsideShift(oProfile, dX < adDistances[1], oShift);
     }
-    return GetInsideShift(oChainage, oProfile, oShift);
+    return GetInsideShift(KRT::ChainageC(dX), oProfile, oShift);
 }
 } // namespace CV

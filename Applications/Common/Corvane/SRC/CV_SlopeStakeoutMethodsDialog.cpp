@@ -114,6 +114,8 @@ GUI::BaseCtrlC* SlopeStakeoutMethodsDialogC::CreateCtrl(unsigned short unLineId,
     case LINE_RefOffset: return NewComboLine(GUI::ComboLineCtrlC::IC_Distance, 237);
     case LINE_RailOverGround: return NewComboLine(GUI::ComboLineCtrlC::IC_Distance, 236);
     case LINE_Traveller: return NewComboLine(GUI::ComboLineCtrlC::IC_Distance, 238);
+    // The picture follows the last value line in the page's column of lines, which the
+    // framework lays out: it needs no place of its own.
     case LINE_Picture: return new RoadDrawCtrlC();
     default: return nullptr;
     }

@@ -275,6 +275,12 @@ long StringlineSetoutMethodC::OnChainageChanged(bool bReset)
         !oTask.poCentreline->ComputePoint(oDistance, 0.0, 0.0, spCentre) || !spCentre ||
         spCentre->GetState() != KRT::EXT_None)
     {
+        // The chainage lies off the centreline: no point of another chainage is offered.
+        for (const int nItem : {MVI_DefEst, MVI_DefNor})
+        {
+            oModel.ResetItem(nItem);
+            oModel.GetNotifier().Notify(nItem, 0);
+        }
         return RC_NOT_COMPUTABLE;
     }
     const KRT::ValueC oDirection = ComputeStakeDirection(bReset, *spCentre);

@@ -17,7 +17,8 @@ public:
     // The defined chainage and offset of the defined point (items 80 to 82).
     long ComputeFromDefinedPoint() override;
     // The defined point for the defined chainage; bReset when the surveyor set the
-    // chainage anew. A failure leaves the defined point as it was.
+    // chainage anew. A chainage off the centreline leaves the defined point without a plan
+    // position; the other failures leave it as it was.
     long OnChainageChanged(bool bReset) override;
     // A recomputation with a skew angle but no defined chainage resets the results in
     // the stake methods.
