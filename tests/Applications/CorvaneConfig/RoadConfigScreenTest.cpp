@@ -738,6 +738,25 @@ TEST_F(DisplayMaskEditorTest, TickingShowsTheMaskLineAndStoringWritesTheChoice)
     EXPECT_FALSE(Bool(RM::MI_bShowDisplayMask));
 }
 
+// The screen writes the box into its item as soon as it is ticked; the page still tells
+// the switch's change when it is taken over, so that measuring adds or drops the mask.
+TEST_F(DisplayMaskEditorTest, TheSwitchAloneChangedIsAnnouncedOnContinue)
+{
+    Model()->SetConfigSetName(StringC(L"Mask 2"));
+    for (const bool bShow : {true, false})
+    {
+        Open();
+        Show(CV::DLG_RC_Info);
+        EXPECT_TRUE(Text(CV::DLG_RC_Info, RM::MI_bShowDisplayMask, bShow ? L"1" : L"0"));
+        m_oSubscriber.m_vEvents.clear();
+        EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+        EXPECT_EQ((Events{{5008, 0}, {5021, 0}}), m_oSubscriber.m_vEvents) << bShow;
+        EXPECT_EQ(bShow, Bool(RM::MI_bShowDisplayMask));
+        EXPECT_EQ(StringC(L"Mask 2"), Model()->GetConfigSetName());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+}
+
 TEST_F(DisplayMaskEditorTest, StoringWithoutChangeWritesTheLinesButDoesNotAnnounce)
 {
     Open();
