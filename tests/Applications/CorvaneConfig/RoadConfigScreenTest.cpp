@@ -470,6 +470,47 @@ TEST_F(RoadConfigScreenTest, ContinueStoresTheSetAndAnnouncesOnceSoTheNextRunSho
     EXPECT_TRUE(m_oSubscriber.m_vEvents.empty());
 }
 
+// The define steps keep their configuration screen for the next SHIFT F2: each opening
+// announces only the changes made in it.
+TEST_F(RoadConfigScreenTest, AScreenOpenedAgainAnnouncesOnlyTheChangesOfThatOpening)
+{
+    // An application that keeps the closed screen, as the define controller does.
+    class KeepingApplicationC : public GUI::ApplicationC
+    {
+    public:
+        void OnActiveControllerClosed(long, long) override {}
+    };
+    GUI::ControllerC* poController = CV::ConfigContainerC::Instance()->FindConfig(10040)->CreateConfigurationController();
+    m_poScreen = dynamic_cast<CV::RoadConfigControllerC*>(poController);
+    ASSERT_NE(nullptr, m_poScreen);
+    auto* poApplication = new KeepingApplicationC();
+    ASSERT_TRUE(poApplication->AddController(CV::CTL_ID_CONFIGURATION, poController, true));
+    GUI::AppManagerC::Instance().StartApplication(poApplication, 10051);
+    const auto Reopen = [&] {
+        ASSERT_TRUE(poApplication->SetActiveController(CV::CTL_ID_CONFIGURATION, true));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        m_oSubscriber.m_vEvents.clear();
+    };
+
+    EXPECT_TRUE(Text(CV::DLG_RC_Design, RM::MI_dWorkingCorridor, L"60"));
+    m_oSubscriber.m_vEvents.clear();
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ((Events{{5021, 0}}), m_oSubscriber.m_vEvents);
+
+    Reopen();
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ(Events{}, m_oSubscriber.m_vEvents) << "continue without a change";
+
+    // A change dropped with back is no change of the next opening either.
+    Reopen();
+    EXPECT_TRUE(Text(CV::DLG_RC_Design, RM::MI_dWorkingCorridor, L"30"));
+    EXPECT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+    Reopen();
+    EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ(Events{}, m_oSubscriber.m_vEvents) << "continue after a change dropped with back";
+    EXPECT_DOUBLE_EQ(60.0, Double(RM::MI_dWorkingCorridor));
+}
+
 TEST_F(RoadConfigScreenTest, BackRestoresTheStoredValuesAndLeavesTheArchiveAsItWas)
 {
     Open();
@@ -695,6 +736,25 @@ TEST_F(DisplayMaskEditorTest, TickingShowsTheMaskLineAndStoringWritesTheChoice)
     EXPECT_FALSE(poMaskLine->IsVisible());
     Editor()->StoreCtrls();
     EXPECT_FALSE(Bool(RM::MI_bShowDisplayMask));
+}
+
+// The screen writes the box into its item as soon as it is ticked; the page still tells
+// the switch's change when it is taken over, so that measuring adds or drops the mask.
+TEST_F(DisplayMaskEditorTest, TheSwitchAloneChangedIsAnnouncedOnContinue)
+{
+    Model()->SetConfigSetName(StringC(L"Mask 2"));
+    for (const bool bShow : {true, false})
+    {
+        Open();
+        Show(CV::DLG_RC_Info);
+        EXPECT_TRUE(Text(CV::DLG_RC_Info, RM::MI_bShowDisplayMask, bShow ? L"1" : L"0"));
+        m_oSubscriber.m_vEvents.clear();
+        EXPECT_TRUE(Press(GUI::KeyC::Function(0)));
+        EXPECT_EQ((Events{{5008, 0}, {5021, 0}}), m_oSubscriber.m_vEvents) << bShow;
+        EXPECT_EQ(bShow, Bool(RM::MI_bShowDisplayMask));
+        EXPECT_EQ(StringC(L"Mask 2"), Model()->GetConfigSetName());
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
 }
 
 TEST_F(DisplayMaskEditorTest, StoringWithoutChangeWritesTheLinesButDoesNotAnnounce)

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 using HostJson::Tree;
 
@@ -27,10 +29,21 @@ protected:
     // The JSON lines of a run of road stake-out with a demo key script.
     std::vector<Tree> Run(const std::string& strScript) const
     {
+        return RunKeys(std::string(FIELD_SOURCE_DIR) + "/demo/" + strScript);
+    }
+    // The same with a key script of the test's own.
+    std::vector<Tree> RunOwn(const std::string& strKeys) const
+    {
+        const fs::path oKeys = m_oFolder / "walk.keys";
+        std::ofstream(oKeys) << strKeys;
+        return RunKeys(oKeys.string());
+    }
+    std::vector<Tree> RunKeys(const std::string& strKeysPath) const
+    {
         const fs::path oOut = m_oFolder / "out";
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
                                        (m_oFolder / "data").string() + " --load CorvaneTPS --start 10051 --screen json --keys " +
-                                       FIELD_SOURCE_DIR + "/demo/" + strScript + " >" + oOut.string() + " 2>/dev/null";
+                                       strKeysPath + " >" + oOut.string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(oOut);
     }
@@ -116,6 +129,25 @@ TEST_F(HostRoadConfigTest, AnUnnamedKnownPointIsTheJobsFirstPoint)
     }
     EXPECT_EQ("S2", strReference);
     EXPECT_EQ("S2", LineOf(HostJson::After(vLines, "SHIFT F2", 2), 4).get<std::string>("value"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+// The display mask switched on and off in the configuration opened while measuring: each
+// CONT adds or drops the mask's page of the measuring screen, also when only the switch
+// changed (the mask chosen stays the one chosen before).
+TEST_F(HostRoadConfigTest, TheDisplayMaskSwitchedInTheConfigurationComesAndGoesWithMeasuring)
+{
+    const std::string strToMask = "SHIFT F2\nRIGHT\nRIGHT\nRIGHT\n";
+    const std::vector<Tree> vLines = RunOwn("TEXT DemoMeas\nDOWN\nDOWN\nTEXT DemoRoad\nF1\nF1\n"
+                                            "STATION S2 2030 5010 100 1.6 0\nTEXT 50\nDOWN\nSELECT 1\nF1\n" +
+                                            strToMask + "TEXT 1\nDOWN\nSELECT 2\nF1\nDUMP\n" + strToMask +
+                                            "TEXT 0\nF1\nDUMP\n" + strToMask + "TEXT 1\nF1\nDUMP\nESC\nESC\nESC\nESC\n");
+    const std::vector<std::string> vWithout = {"General*", "Offsets", "Stake", "Info", "Map"};
+    std::vector<std::string> vWith = vWithout;
+    vWith.push_back("Mask 2");
+    EXPECT_EQ(vWithout, Tabs(HostJson::After(vLines, "F1", 3)));
+    EXPECT_EQ(vWith, Tabs(HostJson::After(vLines, "DUMP", 1))) << "switched on with a mask chosen";
+    EXPECT_EQ(vWithout, Tabs(HostJson::After(vLines, "DUMP", 2))) << "switched off";
+    EXPECT_EQ(vWith, Tabs(HostJson::After(vLines, "DUMP", 3))) << "switched on again, the mask as before";
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 } // namespace

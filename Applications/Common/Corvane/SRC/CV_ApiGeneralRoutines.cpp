@@ -141,7 +141,9 @@ double GetNextIncrementChainage(double dChainage, double dStart, double dIncreme
     }
     // Counted in steps of the increment, the neighbouring grid point ahead is the floor
     // plus one, whichever way the increment points. A chainage within the tolerance of a
-    // grid point counts as on it, so that stepping moves on to the next one.
+    // grid point counts as on it, so that stepping moves on to the next one. The count is
+    // not truncated toward zero: that would step over the grid point just ahead before the
+    // grid's start (from -25 to -10 past -20) and over the one just behind going back.
     const double dSteps = (dChainage - dStart + std::copysign(GRID_TOLERANCE, dIncrement)) / dIncrement;
     return dStart + (std::floor(dSteps) + 1.0) * dIncrement;
 }

@@ -77,6 +77,7 @@ void EditMaskDialogC::CreateMaskCtrls()
     {
         return;
     }
+    GetRoadConfigModel()->GetItemVal(RoadConfigModelC::MI_bShowDisplayMask, m_bTakenShowDisplayMask);
     // The box is bound to the item it edits.
     m_pShowDspMaskCheckBox = new GUI::CheckBoxCtrlC(RoadConfigModelC::MI_bShowDisplayMask, CHECK_BOX_WIDTH,
                                                     StringC(AT_Corvane, P_SHOW_MASK_TOK));
@@ -191,8 +192,10 @@ void EditMaskDialogC::StoreCtrls()
     bool bChanged = false;
     bool bShow = false;
     poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bShowDisplayMask, bShow);
-    if (m_pShowDspMaskCheckBox != nullptr && m_pShowDspMaskCheckBox->IsChecked() != bShow)
+    if (m_pShowDspMaskCheckBox != nullptr &&
+        (m_pShowDspMaskCheckBox->IsChecked() != bShow || m_pShowDspMaskCheckBox->IsChecked() != m_bTakenShowDisplayMask))
     {
+        m_bTakenShowDisplayMask = m_pShowDspMaskCheckBox->IsChecked();
         poRoadCfgModel->SetModified(true);
         if (m_poDisplayMaskCtrl != nullptr)
         {

@@ -57,6 +57,10 @@ private:
     void CreateInfoLines(InfoPageConfigC& oInfoPageConfig);
 
     GUI::CheckBoxCtrlC* m_pShowDspMaskCheckBox = nullptr;
+    // The show switch as the page last took it over (or found it when it was made). The
+    // screen writes the box into its item as soon as it is ticked, so the item alone cannot
+    // tell StoreCtrls that the switch changed.
+    bool m_bTakenShowDisplayMask = false;
     ABL::DisplayMaskCtrlC* m_poDisplayMaskCtrl = nullptr;
     GUI::ComboLineCtrlC* m_apCtrlLine[LINE_COUNT] = {};
 };

@@ -15,7 +15,10 @@ namespace
 constexpr unsigned short TOK_NONE = 0xFFFF;
 using MethodTitlesT = std::map<long, unsigned short>;
 
-// Titles that do not depend on the running application or the set-out method.
+// Titles that do not depend on the running application or the set-out method. The
+// offsets page (20) and the design shift's Horizontal and Vertical pages (57, 58) are tabs
+// that show their title like every page: without one each opening of them would show an
+// empty tab and report the missing text.
 const std::map<unsigned long, unsigned short>& FixedTitles()
 {
     static const std::map<unsigned long, unsigned short> s_oTitles = {

@@ -247,6 +247,9 @@ void OpenPreselectedMeasuring(RoadApplicationBaseC& oApplication, const Preselec
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // Nothing is measured yet when the task starts, so the current position projects
+    // nowhere: the task starts at the chainage of the sensor's own place (the total
+    // station's set-up, the receiver's antenna).
     KRT::ChainageC oChainage;
     poMethod->GetStationChainage(oChainage);
     if (!poContainer->IsCheckSetoutActive())

@@ -506,6 +506,9 @@ void RoadConfigControllerC::OnControllerDeactivated(long lExitCode)
         }
     }
     BaseConfigControllerC::OnControllerDeactivated(lExitCode);
+    // The define steps keep the screen for their next SHIFT F2: what this opening changed
+    // is announced or dropped now, and the next opening starts without changes.
+    SetModified(false);
 }
 
 void RoadConfigControllerC::SetF3Key(long lDialogNumber)
