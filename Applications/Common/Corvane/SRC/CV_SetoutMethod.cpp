@@ -770,9 +770,15 @@ GMP::RefCountPtrC<KRT::Project3DResultC> SetoutMethodI::ProjectOnCentreline(cons
     // distance from there is the offset.
     KRT::IntersectCollectionT oCrossings;
     const int iResultCount = oCentreline.Intersect(oStakeLine, oInfos, oCrossings);
-    if (oCentreline.AreExtensionsUsed() && iResultCount == 0)
+    if (iResultCount == 0)
     {
-        UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
+        // Beyond the ends of a centreline without extensions the stake line meets nothing:
+        // the position simply has no centreline values.
+        if (oCentreline.AreExtensionsUsed())
+        {
+            UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
+        }
+        return {};
     }
     if (!GetProjectResultCollection(oCrossings, oResults))
     {
