@@ -893,6 +893,8 @@ void SetoutMethodI::WriteCentrelineItems(SetoutModelC& oSetoutModel, const RoadS
     oSetoutModel.SetDouble(MVI_ActVosPntCtl, KRT::ValueC(oPosition.GetZ()) - KRT::ValueC(oBase.GetZ()));
     const KRT::ValueC oGrade = oResult.GetDirection(KRT::ALN_Vertical);
     const KRT::ValueC oNormalisedGrade = oGrade.IsValid() ? KRT::ValueC(MAT::NormalizeAngle(oGrade.GetDbl())) : oGrade;
+    // Only a grade beyond the vertical is a fault: a position without plan coordinates or a
+    // centreline without a profile has none, in a normal walk.
     if (oNormalisedGrade.IsValid() && !(oNormalisedGrade >= KRT::ValueC(0.0) && oNormalisedGrade <= KRT::ValueC(std::numbers::pi)))
     {
         UTL_ASSERT_TEXT("oVtDirection.IsValid() && 0.0 <= oVtDirection.GetDbl() && oVtDirection.GetDbl() <= M_PI");
