@@ -5,6 +5,7 @@
 #include "CVN_StakeModel.h"
 #include "TunnelMethods.h"
 
+#include "ABL/ReportDbError.h"
 #include "CV_HeaderAccessor.h"
 #include "CV_ModelManager.h"
 #include "CV_SetoutValueItems.h"
@@ -206,9 +207,13 @@ TEST_F(StakeModelTest, ADatabaseErrorCommitsNothingOfTheStakedPoint)
     oPoint.m_strId = L"F2";
     const ODM::DbObjectC oStored = m_poJob->StorePoint(oPoint);
     ODM::DbFaultC::FailAt("Commit", 1);
+    UTL::ClearAssertionReports();
+    const unsigned long ulReported = ABL::GetDbErrorReportCount();
     EXPECT_FALSE(oModel.StorePointResults(oStored));
     EXPECT_TRUE(m_poJob->FindRecord(oStored, "CVPoints").IsNull());
-    EXPECT_GE(UTL::GetAssertionCount(), 1u);
+    // The refusal is the surveyor's to know, told once by its box; it is no assertion.
+    EXPECT_EQ(ulReported + 1, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(StakeModelTest, TheHeaderNamesTheStakeMethodThatIsActive)

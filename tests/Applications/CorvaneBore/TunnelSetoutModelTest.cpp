@@ -6,6 +6,7 @@
 #include "CVN_TunnelData.h"
 #include "CVN_TunnelObjectWizardModel.h"
 
+#include "ABL/ReportDbError.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
 #include "CV_SetoutValueItems.h"
@@ -222,8 +223,12 @@ TEST_F(TunnelSetoutModelTest, ADatabaseErrorCommitsNothingOfTheCheckPoint)
     CVN::CheckModelC oModel;
     oModel.SetDouble(CVN::MVI_ActProfileOffset, KRT::ValueC(0.004));
     ODM::DbFaultC::FailAt("Commit", 1);
+    UTL::ClearAssertionReports();
+    const unsigned long ulReported = ABL::GetDbErrorReportCount();
     EXPECT_FALSE(oModel.StorePointResults(m_oPoint));
     EXPECT_TRUE(m_poJob->FindRecord(m_oPoint, "CVPoints").IsNull());
-    EXPECT_GE(UTL::GetAssertionCount(), 1u);
+    // The refusal is the surveyor's to know, told once by its box; it is no assertion.
+    EXPECT_EQ(ulReported + 1, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

@@ -342,6 +342,17 @@ TEST_F(SetoutMethodTest, FixedStakeDirectionAndTheSkewAgainstIt)
     EXPECT_NEAR(dSkew, Double(CV::MVI_ActOffAngToCtl), 1e-9);
     const GMP::LineC oNormal = SetoutModel()->GetLine(CV::MVI_ActLinNorCtl);
     EXPECT_NEAR(-dSkew, MAT::AngleDifference(oNormal.GetDirection(), 0.0), 1e-9);
+    // Walking on beyond the end of a road without extensions, the stake line meets no
+    // centreline: the position has no centreline values, and that is no fault to log.
+    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
+    m_spLayer->GetCentrelineStringline(spCentreline);
+    spCentreline->SetExtensionsUsed(false);
+    UTL::ClearAssertionReports();
+    FeedPosition(GMP::Point3DC(130.0, -2.0, 100.5), false);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+    spCentreline->SetExtensionsUsed(true);
+    EXPECT_FALSE(SetoutModel()->GetDouble(CV::MVI_ActHosPntCtl).IsValid());
+    EXPECT_FALSE(SetoutModel()->GetChainage(CV::MVI_ActSta).IsValid());
     // Without the defined angle the normal is square again and 191 is reset.
     SetoutModel()->SetBool(CV::MVI_ApplyDefOffAng, false);
     FeedPosition(oPosition, false);

@@ -265,12 +265,18 @@ TEST_F(SetoutRecordsTest, ADatabaseErrorCommitsNothing)
     EXPECT_EQ(ulReported + 2, ABL::GetDbErrorReportCount());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
     // A failure anywhere in a method's store leaves none of its four records: here the
-    // commit of the second line's record inside the store fails.
+    // commit of the second line's record inside the store fails. The refusal is told by
+    // its box once, as above, and is no assertion either.
+    UseReferenceLine();
     PlacePoints(50.0);
     for (unsigned nCommit = 1; nCommit <= 3; ++nCommit)
     {
         ODM::DbFaultC::FailAt("Commit", nCommit);
+        UTL::ClearAssertionReports();
+        const unsigned long ulBefore = ABL::GetDbErrorReportCount();
         EXPECT_FALSE(poModel->StorePointResults(m_oPoint)) << nCommit;
+        EXPECT_EQ(ulBefore + 1, ABL::GetDbErrorReportCount()) << nCommit;
+        EXPECT_EQ(0u, UTL::GetAssertionCount()) << nCommit;
         for (const char* pszTable : {"CVStringlinePoints", "CV2ndDTMPoints", "CV2ndLinPoints"})
         {
             EXPECT_TRUE(m_poJob->FindRecord(m_oPoint, pszTable).IsNull()) << pszTable << " " << nCommit;

@@ -770,9 +770,15 @@ GMP::RefCountPtrC<KRT::Project3DResultC> SetoutMethodI::ProjectOnCentreline(cons
     // distance from there is the offset.
     KRT::IntersectCollectionT oCrossings;
     const int iResultCount = oCentreline.Intersect(oStakeLine, oInfos, oCrossings);
-    if (oCentreline.AreExtensionsUsed() && iResultCount == 0)
+    if (iResultCount == 0)
     {
-        UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
+        // Beyond the ends of a centreline without extensions the stake line meets nothing:
+        // the position simply has no centreline values.
+        if (oCentreline.AreExtensionsUsed())
+        {
+            UTL_ASSERT_TEXT("!poCentreline->AreExtensionsUsed() || 0 < iResultCount");
+        }
+        return {};
     }
     if (!GetProjectResultCollection(oCrossings, oResults))
     {
@@ -887,6 +893,8 @@ void SetoutMethodI::WriteCentrelineItems(SetoutModelC& oSetoutModel, const RoadS
     oSetoutModel.SetDouble(MVI_ActVosPntCtl, KRT::ValueC(oPosition.GetZ()) - KRT::ValueC(oBase.GetZ()));
     const KRT::ValueC oGrade = oResult.GetDirection(KRT::ALN_Vertical);
     const KRT::ValueC oNormalisedGrade = oGrade.IsValid() ? KRT::ValueC(MAT::NormalizeAngle(oGrade.GetDbl())) : oGrade;
+    // Only a grade beyond the vertical is a fault: a position without plan coordinates or a
+    // centreline without a profile has none, in a normal walk.
     if (oNormalisedGrade.IsValid() && !(oNormalisedGrade >= KRT::ValueC(0.0) && oNormalisedGrade <= KRT::ValueC(std::numbers::pi)))
     {
         UTL_ASSERT_TEXT("oVtDirection.IsValid() && 0.0 <= oVtDirection.GetDbl() && oVtDirection.GetDbl() <= M_PI");

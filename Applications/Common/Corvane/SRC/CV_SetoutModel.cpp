@@ -573,7 +573,8 @@ KRT::ValueC Hypot(const KRT::ValueC& oA, const KRT::ValueC& oB)
 }
 
 // Writes in a transaction of its own, committed only when fnWrite answers true; a
-// database error is reported to the user. Nothing is committed on a false answer.
+// database error is reported to the user. Nothing is committed on a false answer, which
+// only a record refused inside fnWrite gives: its own box has told the surveyor already.
 bool StoreInTransaction(const SetoutModelC& oModel, const std::function<bool()>& fnWrite)
 {
     try
@@ -581,7 +582,6 @@ bool StoreInTransaction(const SetoutModelC& oModel, const std::function<bool()>&
         ABL::DbTransactionC oTransaction(1, 0);
         if (!fnWrite())
         {
-            UTL_ASSERT_TEXT("false");
             return false;
         }
         oTransaction.Commit();

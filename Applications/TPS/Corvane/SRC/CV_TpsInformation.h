@@ -13,11 +13,12 @@ public:
     static void DeleteInstance();
 
     // The station of the current set-up; false (reported) without a set-up or when its
-    // position has no plan coordinates.
+    // position has no plan coordinates, so that no caller takes an empty point for a station.
     bool GetStationPoint(GMP::Point3DC& oStation) const;
-    // The undefined double (reported) while the instrument is not set up.
+    // The undefined double (reported) while the instrument is not set up: there is no height
+    // then, and a number read from a missing set-up would be taken for one.
     double GetInstrumentHeight() const;
-    // The undefined double (reported) without a measurement configuration.
+    // The undefined double (reported) without a measurement configuration, for the same reason.
     double GetReflectorHeight() const;
 
     TpsInformationC(const TpsInformationC&) = delete;
