@@ -181,6 +181,7 @@ TEST_F(PositioningTest, TheMenuTypePositionsAsTheSurveyorPicksAndStartsOnThePick
     GUI::MenuDialogC* poMenu = Menu();
     ASSERT_NE(nullptr, poMenu);
     EXPECT_EQ(15, poMenu->GetDialogNumber());
+    EXPECT_EQ("Positioning", poMenu->GetTitle().ToUtf8());
     std::vector<std::pair<long, std::string>> vecEntries;
     for (size_t n = 0; n < poMenu->GetCtrlCount(); ++n)
     {
