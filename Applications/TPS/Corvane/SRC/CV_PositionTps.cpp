@@ -139,8 +139,8 @@ bool PositTelescopeControllerC::ComputeTargetDirections(KRT::ValueC& oHz, KRT::V
     oHz = KRT::ValueC(TBL::ConvertHzAngle(TBL::NormalizeDirection(std::atan2(dEast, dNorth))));
     if (!GMP::IsUndefined(oTarget.GetZ()))
     {
-        // A station or an instrument without height leaves the difference unknown, and the
-        // telescope then looks level, as the undefined marker in the sum would turn it
+        // A station or an instrument without height leaves the difference unknown: the
+        // telescope then looks level; summed with the undefined height it would look
         // straight up.
         const double dInstrument = poTps->GetInstrumentHeight();
         const bool bAxisKnown = !GMP::IsUndefined(oStation.GetZ()) && !GMP::IsUndefined(dInstrument);
