@@ -50,16 +50,22 @@ TEST_F(PositioningTest, TheDirectionsRunFromTheStationToTheDesignPoint)
         bool bAnswer;
         double dHz;
         double dV;  // -1: none
+        bool bStationWithoutHeight = false;
     } aCases[] = {
         {"north-east, below the axis", {10, 10, 100}, true, PI / 4, PI + std::atan(std::hypot(10, 10) / -1.5)},
         {"south, level with the axis", {0, -20, 101.5}, true, PI, PI / 2},
         {"west, above", {-30, 0, 111.5}, true, 1.5 * PI, std::atan(30.0 / 10.0)},
         {"no height", {5, 0, 0}, true, PI / 2, -1},
         {"at the station", {0, 0, 100}, false, 0, -1},
+        {"a station without height: level", {0, 20, 111.5}, true, 0, PI / 2, true},
     };
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszCase);
+        TBL::StationSetupC::Apply(
+            StringC(L"ST1"),
+            SensorData::PositionC(0, 0, 100, oCase.bStationWithoutHeight ? 2 : 3, SensorData::PositionC::CK_Grid), 1.5F,
+            0.0);
         Design(oCase.adPoint[0], oCase.adPoint[1], oCase.adPoint[2]);
         KRT::ValueC oHz;
         KRT::ValueC oV;
@@ -175,6 +181,7 @@ TEST_F(PositioningTest, TheMenuTypePositionsAsTheSurveyorPicksAndStartsOnThePick
     GUI::MenuDialogC* poMenu = Menu();
     ASSERT_NE(nullptr, poMenu);
     EXPECT_EQ(15, poMenu->GetDialogNumber());
+    EXPECT_EQ("Positioning", poMenu->GetTitle().ToUtf8());
     std::vector<std::pair<long, std::string>> vecEntries;
     for (size_t n = 0; n < poMenu->GetCtrlCount(); ++n)
     {

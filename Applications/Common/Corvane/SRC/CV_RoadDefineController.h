@@ -18,7 +18,10 @@ public:
     static constexpr long CTL_ID_SELECT_ELEMENT = 2015;
     static constexpr long CTL_ID_SELECT_2ND_LINE = 2016;
     static constexpr long CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE = 2017;
-    // The road module's message boxes of an incomplete definition.
+    // The road module's message boxes of an incomplete definition. The general refusal
+    // has a text of its own: text 465 of the road module is worded for the job selection
+    // (a check without a road or DTM job) and would not tell the surveyor that the layer
+    // or a line of the method is missing here.
     static constexpr long MSG_DEFINITION = 6631;
     static constexpr unsigned long TOK_INCOMPLETE = 2602;
     static constexpr unsigned long TOK_LINE_UNDEFINED = 960;

@@ -1,6 +1,5 @@
 #include "CV_AutoposAdvancedMenuDlg.h"
 
-#include "CV_ApiGeneralRoutines.h"
 #include "CV_PositionTps.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -11,12 +10,15 @@ namespace
 {
 // The framework's last-used memory of this menu: the road application's key 1.
 constexpr long LAST_USED_KEY = 1;
+// The panel titles give this menu the extras menu's text (6467, "Extras"), which would name
+// another page: the menu takes the configuration's word for what it chooses.
+constexpr unsigned long TOK_TITLE = 104;
 } // namespace
 
 AutoposAdvancedMenuDlgC::AutoposAdvancedMenuDlgC()
 {
     SetDialogNumber(DLG_AutoposAdvanced);
-    SetTitle(GetPanelTitle(DLG_AutoposAdvanced));
+    SetTitle(StringC(ODM::DbApplicationC::AT_Corvane, TOK_TITLE));
     SetHelpId(-1);
 }
 

@@ -109,8 +109,10 @@ bool PositTelescopeControllerC::ComputeTargetDirections(KRT::ValueC& oHz, KRT::V
     TpsInformationC* poTps = TpsInformationC::Instance();
     if (oHeight.IsValid())
     {
-        // The telescope aims at the reflector above the point.
-        oHeight = KRT::ValueC(oHeight.GetDbl() + poTps->GetReflectorHeight());
+        // The telescope aims at the reflector above the point; without a reflector height
+        // that height is not known.
+        const double dReflector = poTps->GetReflectorHeight();
+        oHeight = GMP::IsUndefined(dReflector) ? KRT::ValueC() : KRT::ValueC(oHeight.GetDbl() + dReflector);
     }
     GMP::Point3DC oTarget(oEast.GetDbl(), oNorth.GetDbl(), oHeight.IsValid() ? oHeight.GetDbl() : GMP::UNDEFINED_DOUBLE);
     GMP::Point3DC oCorrection;
@@ -137,8 +139,12 @@ bool PositTelescopeControllerC::ComputeTargetDirections(KRT::ValueC& oHz, KRT::V
     oHz = KRT::ValueC(TBL::ConvertHzAngle(TBL::NormalizeDirection(std::atan2(dEast, dNorth))));
     if (!GMP::IsUndefined(oTarget.GetZ()))
     {
-        const double dAxis = oStation.GetZ() + poTps->GetInstrumentHeight();
-        const double dUp = oTarget.GetZ() - dAxis;
+        // A station or an instrument without height leaves the difference unknown: the
+        // telescope then looks level; summed with the undefined height it would look
+        // straight up.
+        const double dInstrument = poTps->GetInstrumentHeight();
+        const bool bAxisKnown = !GMP::IsUndefined(oStation.GetZ()) && !GMP::IsUndefined(dInstrument);
+        const double dUp = bAxisKnown ? oTarget.GetZ() - (oStation.GetZ() + dInstrument) : 0.0;
         double dV = std::isfinite(dUp) && dUp != 0.0 ? std::atan(dDistance / dUp) : PI / 2.0;
         if (dV < 0.0)
         {
@@ -197,7 +203,9 @@ bool PositTelescopeControllerC::PrepareStep(KRT::ValueC& oHz, KRT::ValueC& oV)
         const KRT::ValueC oDefN = poSetoutModel->GetDouble(ITEM_DEF_NORTH);
         if (!oDefE.IsValid() || !oDefN.IsValid() || !oPosition)
         {
-            // No design point to reach: the positioning cannot go on.
+            // No design point to reach (or no measured position to judge): the positioning
+            // cannot go on. It ends as abandoned, not as continued, for a continued end
+            // tells the surveyor the telescope is on the point and may switch the laser on.
             Close(GUI::EC_KEY_ESC);
             return false;
         }
