@@ -3,7 +3,8 @@
 // tap on R1 marking it in the cross section and in the plan, the plan's picture, and the
 // chainage stepped to 70, the segment data of R1 on the design's element ends, and the
 // chainage carried back to the view/edit data; and a plan tap on a line outside a narrowed
-// working corridor refused with the line's name.
+// working corridor refused with the line's name; and the plot's chainage field under a scale
+// factor.
 #include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
@@ -261,5 +262,37 @@ TEST_F(HostRoadViewDataTest, APlanTapOnALineOutsideTheWorkingCorridorIsRefusedWi
             vSelected.push_back(oPrimitive.second.get<std::string>("label", ""));
     EXPECT_EQ((std::vector<std::string>{"CL"}), vSelected);
     EXPECT_EQ("R1", Value(vLines[nRefused + 2], 1));
+}
+
+// With a scale factor of 0.5 the plot's chainage field reads as the tool's title does, the
+// ground chainage: 60 typed in the view/edit data shows 60 there, and 70 typed into the field
+// moves the title to 70 and comes back to the view/edit data as 70.
+TEST(HostRoadViewDataScaleTest, ThePlotChainageFieldShowsAndTakesTheGroundChainage)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-viewscale-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    const fs::path oScript = oFolder / "scale.keys";
+    std::ofstream(oScript) << "TEXT DemoMeas\nF1\nF2\nRIGHT\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nDOWN\nTEXT 0.5\n"
+                              "F1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 60\nF4\nRIGHT\nRIGHT\nTEXT 70\nF1\nF1\nESC\nESC\n";
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
+                                   (oFolder / "scale.out").string() + " 2>/dev/null";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    const std::vector<Tree> vLines = HostJson::ReadLines(oFolder / "scale.out");
+    fs::remove_all(oFolder);
+    HostJson::ExpectQuietWalk(vLines);
+
+    const size_t nPlot = HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "F4")) + 1);
+    ASSERT_LT(nPlot, vLines.size());
+    EXPECT_EQ("Plot", HostJson::ActiveTab(vLines[nPlot]));
+    EXPECT_EQ("Ch 0+060.000", vLines[nPlot].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("60.000", Value(vLines[nPlot], 2));
+    const Tree& oEntered = vLines[HostJson::Find(vLines, "TEXT 70")];
+    EXPECT_EQ("Ch 0+070.000", oEntered.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("70.000", Value(oEntered, 2));
+    const Tree& oBack = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 70"))];
+    EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
+    EXPECT_EQ("70.000", Value(oBack, 5));
 }
 } // namespace
