@@ -265,16 +265,17 @@ TEST_F(HostRoadViewDataTest, APlanTapOnALineOutsideTheWorkingCorridorIsRefusedWi
 }
 
 // With a scale factor of 0.5 the plot's chainage field reads as the tool's title does, the
-// ground chainage: 60 typed in the view/edit data shows 60 there, and 70 typed into the field
-// moves the title to 70 and comes back to the view/edit data as 70.
-TEST(HostRoadViewDataScaleTest, ThePlotChainageFieldShowsAndTakesTheGroundChainage)
+// ground chainage: 200 typed in the view/edit data shows 200 there, and 210 typed into the
+// field moves the title to 210 and comes back to the view/edit data as 210, not as the start
+// (the centreline's 540 m are 270 m on the ground).
+TEST(HostRoadViewDataScaleTest, UnderAScaleFactorTheChainageIsShownAndKeptAsOnTheGround)
 {
     const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-viewscale-" + std::to_string(getpid()));
     fs::remove_all(oFolder);
     ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
     const fs::path oScript = oFolder / "scale.keys";
     std::ofstream(oScript) << "TEXT DemoMeas\nF1\nF2\nRIGHT\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nDOWN\nTEXT 0.5\n"
-                              "F1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 60\nF4\nRIGHT\nRIGHT\nTEXT 70\nF1\nF1\nESC\nESC\n";
+                              "F1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 200\nF4\nRIGHT\nRIGHT\nTEXT 210\nF1\nF1\nESC\nESC\n";
     const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
                                    (oFolder / "scale.out").string() + " 2>/dev/null";
@@ -286,13 +287,13 @@ TEST(HostRoadViewDataScaleTest, ThePlotChainageFieldShowsAndTakesTheGroundChaina
     const size_t nPlot = HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "F4")) + 1);
     ASSERT_LT(nPlot, vLines.size());
     EXPECT_EQ("Plot", HostJson::ActiveTab(vLines[nPlot]));
-    EXPECT_EQ("Ch 0+060.000", vLines[nPlot].get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("60.000", Value(vLines[nPlot], 2));
-    const Tree& oEntered = vLines[HostJson::Find(vLines, "TEXT 70")];
-    EXPECT_EQ("Ch 0+070.000", oEntered.get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("70.000", Value(oEntered, 2));
-    const Tree& oBack = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 70"))];
+    EXPECT_EQ("Ch 0+200.000", vLines[nPlot].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("200.000", Value(vLines[nPlot], 2));
+    const Tree& oEntered = vLines[HostJson::Find(vLines, "TEXT 210")];
+    EXPECT_EQ("Ch 0+210.000", oEntered.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("210.000", Value(oEntered, 2));
+    const Tree& oBack = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 210"))];
     EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
-    EXPECT_EQ("70.000", Value(oBack, 5));
+    EXPECT_EQ("210.000", Value(oBack, 5));
 }
 } // namespace
