@@ -3,8 +3,8 @@
 // tap on R1 marking it in the cross section and in the plan, the plan's picture, and the
 // chainage stepped to 70, the segment data of R1 on the design's element ends, and the
 // chainage carried back to the view/edit data; and a plan tap on a line outside a narrowed
-// working corridor refused with the line's name; and the plot's chainage field under a scale
-// factor.
+// working corridor refused with the line's name; and the chainages of the plot and of the
+// segment data under a scale factor.
 #include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
@@ -295,5 +295,51 @@ TEST(HostRoadViewDataScaleTest, UnderAScaleFactorTheChainageIsShownAndKeptAsOnTh
     const Tree& oBack = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 210"))];
     EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
     EXPECT_EQ("210.000", Value(oBack, 5));
+}
+
+// The segment data of R1 under a scale factor of 0.5 give the chainage of its element's start
+// along the centreline, shown from the centreline's start: the same whether R1 is stationed
+// from 0, as the centreline, or from 1000.
+TEST(HostRoadViewDataScaleTest, TheSegmentChainageDoesNotHangOnTheLinesOwnStationing)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-segscale-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    fs::create_directories(oFolder);
+    const std::string strHost = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+    std::string strXml = HostDesign::DemoRoad();
+    const std::string strR1 = "<Alignment name=\"R1\"";
+    const size_t nStation = strXml.find("staStart=\"0\"", strXml.find(strR1));
+    ASSERT_NE(std::string::npos, nStation);
+    const fs::path oShifted = oFolder / "shifted.xml";
+    std::ofstream(oShifted) << strXml.replace(nStation, 12, "staStart=\"1000\"");
+    const fs::path oScript = oFolder / "segment.keys";
+    std::ofstream(oScript) << "TEXT DemoMeas\nF1\nF2\nRIGHT\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nDOWN\nTEXT 0.5\n"
+                              "F1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 60\nF4\nSELECT 3\nF4\nF1\nF1\nF1\nESC\nESC\n";
+    std::vector<std::string> vChainages;
+    for (const fs::path& oDesign : {fs::path(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml"), oShifted})
+    {
+        const fs::path oData = oFolder / ("data-" + std::to_string(vChainages.size()));
+        for (const char* pszJob : {"DemoRoad --kind road", "DemoMeas --kind data"})
+        {
+            ASSERT_EQ(0, std::system((strHost + " --import-landxml " + oDesign.string() + " --device local --data " +
+                                      oData.string() + " --job " + pszJob + " >/dev/null 2>&1")
+                                         .c_str()));
+        }
+        const fs::path oOut = oFolder / "segment.out";
+        ASSERT_EQ(0, std::system((strHost + " --data " + oData.string() +
+                                  " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
+                                  oOut.string() + " 2>/dev/null")
+                                     .c_str()));
+        const std::vector<Tree> vLines = HostJson::ReadLines(oOut);
+        HostJson::ExpectQuietWalk(vLines);
+        const Tree& oSegment = vLines[HostJson::Find(vLines, "F4", HostJson::Find(vLines, "SELECT 3"))];
+        EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023, 2024}), HostJson::Controllers(oSegment));
+        EXPECT_EQ("R1", Value(oSegment, 1));
+        vChainages.push_back(Value(oSegment, 2));
+    }
+    fs::remove_all(oFolder);
+    ASSERT_EQ(2u, vChainages.size());
+    EXPECT_LT(std::stod(vChainages[0]), 60.0) << "the element starts before the chainage viewed";
+    EXPECT_EQ(vChainages[0], vChainages[1]);
 }
 } // namespace
