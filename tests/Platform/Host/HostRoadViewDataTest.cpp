@@ -137,6 +137,10 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     // The lines table: offsets and height differences to the centreline; UP picks L1.
     const size_t nTable = HostJson::Find(m_vLines, "RIGHT");
     const Tree oTable = HostJson::LineOf(m_vLines[nTable], 0);
+    std::vector<std::string> vViews;
+    for (const auto& oView : oTable.get_child("views"))
+        vViews.push_back(oView.second.get<std::string>("title"));
+    EXPECT_EQ((std::vector<std::string>{"Ht Diff", "Height"}), vViews) << "each view named by its last column";
     std::vector<Tree> vRows;
     for (const auto& oRow : oTable.get_child("rows"))
         vRows.push_back(oRow.second);
