@@ -246,10 +246,11 @@ TEST_F(SelectElementTest, AlignmentRowsShowOffsetsAndHeightsAtTheChainageInTwoVi
     EXPECT_EQ((std::vector<std::string>{"0: L11 -6.000 100.000", "1*: L12 0.000 100.200", "2: L13 3.000 100.100",
                                         "3: L14 6.000 ----", "4: L16 9.000 99.900"}),
               Rows(oTable));
-    EXPECT_EQ("Height Limit", oTable.GetShownConfig()->GetTitle().ToUtf8());
+    EXPECT_EQ("Height", oTable.GetShownConfig()->GetTitle().ToUtf8());
     // The table's next view shows the height differences to the centreline (on a tabbed
     // screen LEFT and RIGHT change the page).
     ASSERT_TRUE(oTable.OnLeftRight(true));
+    EXPECT_EQ("dHeight", oTable.GetShownConfig()->GetTitle().ToUtf8());
     EXPECT_EQ((std::vector<std::string>{"0: L11 -6.000 -0.200", "1*: L12 0.000 0.000", "2: L13 3.000 -0.100",
                                         "3: L14 6.000 ----", "4: L16 9.000 -0.300"}),
               Rows(oTable));
@@ -311,10 +312,14 @@ TEST_F(SelectElementTest, DataJobLinesListBehindNoneAndAChosenLineJoinsTheLayer)
     EXPECT_EQ((std::vector<std::string>{"0*: <None> ---- ----", "1: Edge 40.000 m EDGE", "2: Post ---- ----",
                                         "3: Short 5.000 m ----"}),
               Rows(oLines));
+    // Each view is named by its last column.
+    EXPECT_EQ("Line Code", oLines.GetShownConfig()->GetTitle().ToUtf8());
     ASSERT_TRUE(oLines.OnLeftRight(true));
     EXPECT_EQ("1: Edge 40.000 m 08:20", Rows(oLines)[1]);
+    EXPECT_EQ("End Time", oLines.GetShownConfig()->GetTitle().ToUtf8());
     ASSERT_TRUE(oLines.OnLeftRight(true));
     EXPECT_EQ("1: Edge 40.000 m 08:05", Rows(oLines)[1]);
+    EXPECT_EQ("Start Time", oLines.GetShownConfig()->GetTitle().ToUtf8());
     // The alignment page lists the design lines behind its own none row.
     const CV::SelectElementAlignListCtrlC& oAlign = *Page<CV::SelectElementAlignTableDlgC>()->GetTableCtrl();
     EXPECT_EQ((std::vector<short>{0, 1, 2, 3, 4, 5}), oAlign.GetRowIds());

@@ -176,6 +176,30 @@ TEST_F(TaskSaveTest, FailedStoreKeepsTheScreenAndIsToldOnce)
     EXPECT_EQ("The task Stringline1 was not saved.", m_vstrBoxes.back());
 }
 
+// Agreeing to store over a taken name holds for that name only: when that store fails and
+// the surveyor goes on under a free name, a new task is stored and the other one is kept.
+TEST_F(TaskSaveTest, AStoreOverATakenNameThatFailedLeavesTheNextNameItsOwnRecord)
+{
+    const unsigned long ulKerb = Store("Kerb");
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    m_vunAnswers = {5};
+    OpenSave(false);
+    Type("Kerb");
+    ODM::DbFaultC::FailAt("SetField");
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ((std::vector<long>{65}), m_vlNumbers);
+    ASSERT_TRUE(IsOpen(CV::CTL_ID_SAVE_TASK));
+    ODM::DbFaultC::Clear();
+    Type("Edge");
+    Press(GUI::KeyC::Function(0));
+    EXPECT_FALSE(IsOpen(CV::CTL_ID_SAVE_TASK));
+    EXPECT_EQ((std::vector<std::string>{"Edge", "Kerb"}), Names(CV::ObjectWizardModelC::LIST_ByName));
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    const CV::TaskItemC* poKerb = Model().GetTaskItem(1, CV::ObjectWizardModelC::LIST_ByName);
+    ASSERT_NE(nullptr, poKerb);
+    EXPECT_EQ(ulKerb, poKerb->GetRecordId());
+}
+
 class TaskMgmtKeysTest : public TaskSaveTest
 {
 protected:

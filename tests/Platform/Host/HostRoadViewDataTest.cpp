@@ -3,7 +3,8 @@
 // tap on R1 marking it in the cross section and in the plan, the plan's picture, and the
 // chainage stepped to 70, the segment data of R1 on the design's element ends, and the
 // chainage carried back to the view/edit data; and a plan tap on a line outside a narrowed
-// working corridor refused with the line's name.
+// working corridor refused with the line's name; and the chainages of the plot and of the
+// segment data under a scale factor.
 #include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
@@ -136,6 +137,10 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     // The lines table: offsets and height differences to the centreline; UP picks L1.
     const size_t nTable = HostJson::Find(m_vLines, "RIGHT");
     const Tree oTable = HostJson::LineOf(m_vLines[nTable], 0);
+    std::vector<std::string> vViews;
+    for (const auto& oView : oTable.get_child("views"))
+        vViews.push_back(oView.second.get<std::string>("title"));
+    EXPECT_EQ((std::vector<std::string>{"Ht Diff", "Height"}), vViews) << "each view named by its last column";
     std::vector<Tree> vRows;
     for (const auto& oRow : oTable.get_child("rows"))
         vRows.push_back(oRow.second);
@@ -261,5 +266,84 @@ TEST_F(HostRoadViewDataTest, APlanTapOnALineOutsideTheWorkingCorridorIsRefusedWi
             vSelected.push_back(oPrimitive.second.get<std::string>("label", ""));
     EXPECT_EQ((std::vector<std::string>{"CL"}), vSelected);
     EXPECT_EQ("R1", Value(vLines[nRefused + 2], 1));
+}
+
+// With a scale factor of 0.5 the plot's chainage field reads as the tool's title does, the
+// ground chainage: 200 typed in the view/edit data shows 200 there, and 210 typed into the
+// field moves the title to 210 and comes back to the view/edit data as 210, not as the start
+// (the centreline's 540 m are 270 m on the ground).
+TEST(HostRoadViewDataScaleTest, UnderAScaleFactorTheChainageIsShownAndKeptAsOnTheGround)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-viewscale-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    const fs::path oScript = oFolder / "scale.keys";
+    std::ofstream(oScript) << "TEXT DemoMeas\nF1\nF2\nRIGHT\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nDOWN\nTEXT 0.5\n"
+                              "F1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 200\nF4\nRIGHT\nRIGHT\nTEXT 210\nF1\nF1\nESC\nESC\n";
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
+                                   (oFolder / "scale.out").string() + " 2>/dev/null";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    const std::vector<Tree> vLines = HostJson::ReadLines(oFolder / "scale.out");
+    fs::remove_all(oFolder);
+    HostJson::ExpectQuietWalk(vLines);
+
+    const size_t nPlot = HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "F4")) + 1);
+    ASSERT_LT(nPlot, vLines.size());
+    EXPECT_EQ("Plot", HostJson::ActiveTab(vLines[nPlot]));
+    EXPECT_EQ("Ch 0+200.000", vLines[nPlot].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("200.000", Value(vLines[nPlot], 2));
+    const Tree& oEntered = vLines[HostJson::Find(vLines, "TEXT 210")];
+    EXPECT_EQ("Ch 0+210.000", oEntered.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("210.000", Value(oEntered, 2));
+    const Tree& oBack = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 210"))];
+    EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
+    EXPECT_EQ("210.000", Value(oBack, 5));
+}
+
+// The segment data of R1 under a scale factor of 0.5 give the chainage of its element's start
+// along the centreline, shown from the centreline's start: the same whether R1 is stationed
+// from 0, as the centreline, or from 1000.
+TEST(HostRoadViewDataScaleTest, TheSegmentChainageDoesNotHangOnTheLinesOwnStationing)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-segscale-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    fs::create_directories(oFolder);
+    const std::string strHost = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+    std::string strXml = HostDesign::DemoRoad();
+    const std::string strR1 = "<Alignment name=\"R1\"";
+    const size_t nStation = strXml.find("staStart=\"0\"", strXml.find(strR1));
+    ASSERT_NE(std::string::npos, nStation);
+    const fs::path oShifted = oFolder / "shifted.xml";
+    std::ofstream(oShifted) << strXml.replace(nStation, 12, "staStart=\"1000\"");
+    const fs::path oScript = oFolder / "segment.keys";
+    std::ofstream(oScript) << "TEXT DemoMeas\nF1\nF2\nRIGHT\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nDOWN\nTEXT 0.5\n"
+                              "F1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 60\nF4\nSELECT 3\nF4\nF1\nF1\nF1\nESC\nESC\n";
+    std::vector<std::string> vChainages;
+    for (const fs::path& oDesign : {fs::path(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml"), oShifted})
+    {
+        const fs::path oData = oFolder / ("data-" + std::to_string(vChainages.size()));
+        for (const char* pszJob : {"DemoRoad --kind road", "DemoMeas --kind data"})
+        {
+            ASSERT_EQ(0, std::system((strHost + " --import-landxml " + oDesign.string() + " --device local --data " +
+                                      oData.string() + " --job " + pszJob + " >/dev/null 2>&1")
+                                         .c_str()));
+        }
+        const fs::path oOut = oFolder / "segment.out";
+        ASSERT_EQ(0, std::system((strHost + " --data " + oData.string() +
+                                  " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
+                                  oOut.string() + " 2>/dev/null")
+                                     .c_str()));
+        const std::vector<Tree> vLines = HostJson::ReadLines(oOut);
+        HostJson::ExpectQuietWalk(vLines);
+        const Tree& oSegment = vLines[HostJson::Find(vLines, "F4", HostJson::Find(vLines, "SELECT 3"))];
+        EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023, 2024}), HostJson::Controllers(oSegment));
+        EXPECT_EQ("R1", Value(oSegment, 1));
+        vChainages.push_back(Value(oSegment, 2));
+    }
+    fs::remove_all(oFolder);
+    ASSERT_EQ(2u, vChainages.size());
+    EXPECT_LT(std::stod(vChainages[0]), 60.0) << "the element starts before the chainage viewed";
+    EXPECT_EQ(vChainages[0], vChainages[1]);
 }
 } // namespace

@@ -16,8 +16,10 @@ constexpr unsigned long P_CV_VD_LINE_NAME_TOK = 488;
 constexpr unsigned long P_CV_VD_CL_OFF_TOK = 498;
 constexpr unsigned long P_CV_VD_HT_DIFF_TOK = 499;
 constexpr unsigned long P_CV_LAYER_VERTEX_HEIGHT_TOK = 638;
-constexpr long CONFIG_HtDiff = 114;
-constexpr long CONFIG_Height = 115;
+// Each view is named by the heading of its last column: texts 114 and 115 are the
+// words of other pages and would name the views wrongly.
+constexpr long CONFIG_HtDiff = P_CV_VD_HT_DIFF_TOK;
+constexpr long CONFIG_Height = P_CV_LAYER_VERTEX_HEIGHT_TOK;
 const wchar_t* const NO_VALUE = L"----";
 
 StringC DistanceText(const KRT::ValueC& oValue)

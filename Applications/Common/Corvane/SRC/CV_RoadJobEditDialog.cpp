@@ -287,7 +287,8 @@ bool RoadJobEditDialogC::StoreJobProperties()
     {
         return true;
     }
-    // Every application that works on this job follows it to its new name.
+    // Every application that works on this job follows it to its new name; one that works on
+    // another job keeps that job, which a rename here does not touch.
     ConfigContainerC* poContainer = ConfigContainerC::Instance();
     for (unsigned short n = 0; n < poContainer->GetConfigCount(); ++n)
     {

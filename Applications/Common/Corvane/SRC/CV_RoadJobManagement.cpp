@@ -355,6 +355,8 @@ void RoadJobManagementControllerC::OnF4Pressed()
     poDialog->DeleteSelectedRoadJob();
     poJobConfig->SetJobName(poDialog->GetSelectedRoadJob());
     poJobConfig->SetDevice(ulDevice);
+    // With no job left to open, or one that does not open, nothing is registered: the
+    // framework keeps the job it had rather than a job that is not open, as after an edit.
     if (poDialog->GetDatabaseList()->GetSelectedJobInfo() == nullptr)
     {
         return;

@@ -170,6 +170,9 @@ bool SaveTaskDialogC::CheckInput()
         }
         return true;
     }
+    // The agreement to store over a taken name holds for that try only: a store that failed
+    // keeps the screen, and a name typed then is asked about anew.
+    m_bOverwrite = false;
     if (!poModel->TaskNameExists(strName))
     {
         return true;

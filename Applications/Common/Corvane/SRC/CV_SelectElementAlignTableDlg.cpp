@@ -25,13 +25,15 @@ using OWM = ObjectWizardModelC;
 using ListCtrl = SelectElementAlignListCtrlC;
 constexpr unsigned long CFG_SET_VERSION = 1;
 constexpr long HELP_SelectElementAlign = 498;
-constexpr unsigned long TT_NAMES_TOK = 105;
-constexpr unsigned long TT_HEIGHTS_TOK = 106;
-constexpr unsigned long TT_HEIGHT_DIFFS_TOK = 107;
 constexpr unsigned long P_CV_LINE_NAME_TOK = 198;
 constexpr unsigned long P_CV_LAYER_VERTEX_OFF_TOK = 637;
 constexpr unsigned long P_CV_LAYER_VERTEX_HEIGHT_TOK = 638;
 constexpr unsigned long P_CV_LAYER_VERTEX_HEIGHT_DIFF_TOK = 639;
+// Each view is named by the heading of the column that sets it apart: texts 105 to 107 are
+// words of other pages and would name the views wrongly.
+constexpr unsigned long TT_NAMES_TOK = P_CV_LINE_NAME_TOK;
+constexpr unsigned long TT_HEIGHTS_TOK = P_CV_LAYER_VERTEX_HEIGHT_TOK;
+constexpr unsigned long TT_HEIGHT_DIFFS_TOK = P_CV_LAYER_VERTEX_HEIGHT_DIFF_TOK;
 
 // The line kind whose line a type's choice is compared by.
 int ReferenceKind(int nType)

@@ -23,8 +23,6 @@ namespace CV
 namespace
 {
 constexpr int LOG_LEVEL = 6;
-constexpr unsigned long TT_CODE_VIEW_TOK = 116;
-constexpr unsigned long TT_TIME_VIEW_TOK = 117;
 constexpr unsigned long V_LINE_TOK = 7696;
 constexpr unsigned long P_LENGTH_TOK = 5995;
 constexpr unsigned long P_CODE_LINECODE_TOK = 5029;
@@ -68,12 +66,13 @@ SelectElementLineDynCtrlC::~SelectElementLineDynCtrlC() = default;
 
 void SelectElementLineDynCtrlC::DefineColumns()
 {
-    const long lModule = ODM::DbApplicationC::AT_Corvane;
+    // Each view is named by the heading of its last column: texts 116 and 117 are the
+    // words of other pages and would name the views wrongly.
     const struct
     {
         unsigned long ulTitle;
         short nLast;
-    } aConfigs[] = {{TT_CODE_VIEW_TOK, COL_LineCode}, {TT_TIME_VIEW_TOK, COL_EndTime}, {TT_TIME_VIEW_TOK, COL_StartTime}};
+    } aConfigs[] = {{P_CODE_LINECODE_TOK, COL_LineCode}, {P_END_TIME_TOK, COL_EndTime}, {P_START_TIME_TOK, COL_StartTime}};
     const struct
     {
         unsigned long ulToken;
@@ -92,7 +91,7 @@ void SelectElementLineDynCtrlC::DefineColumns()
     }
     for (const auto& oConfig : aConfigs)
     {
-        GUI::ColumnDefsC oListConfigCol(lModule, oConfig.ulTitle);
+        GUI::ColumnDefsC oListConfigCol(0, oConfig.ulTitle);
         for (const short nColumn : std::initializer_list<short>{COL_Name, COL_Length, oConfig.nLast})
         {
             if (!oListConfigCol.AddCol(AL_LEFT, nColumn))

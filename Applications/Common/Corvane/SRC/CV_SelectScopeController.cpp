@@ -187,6 +187,8 @@ bool SelectScopeBaseC::CloseScopeDialog(long lExitCode, GUI::ControllerC& oContr
     {
         oPending.SetScopeId(poDialog->GetSelectedScopeId());
     }
+    // Left with another key the list goes too: a list kept would refuse the next question's
+    // list of scopes and show the old one in its place. The chainage still waits unsettled.
     oController.RemoveDialog(DLG_SelectScope);
     return true;
 }

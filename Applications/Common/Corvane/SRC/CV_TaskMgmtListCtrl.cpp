@@ -49,7 +49,8 @@ TaskMgmtListCtrlC::TaskMgmtListCtrlC()
     {
         UTL_ASSERT_TEXT("TaskMgmtListCtrlC::SetModel(ConfigContainerC::Instance()->GetActiveObjectWizardModel())");
     }
-    // Each view shows the name and one more column, under that column's heading.
+    // Each view shows the name and one more column, and is named by that column's heading:
+    // texts 110 to 113 are the words of other pages and would name it wrongly.
     for (const ColumnS& oColumn : COLUMNS)
     {
         AddCol(Text(oColumn.ulToken), oColumn.eColumn);

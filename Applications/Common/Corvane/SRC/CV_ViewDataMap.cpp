@@ -35,6 +35,18 @@ constexpr long REDRAW_ALL = 1;
 constexpr long APPL_Rail = 12050;
 constexpr long APPL_Tunnel = 10130;
 
+// The chainage range of the selected layer's centreline; empty when it has none.
+KRT::ChainageInfoC CentrelineChainages(RoadBaseMapControllerC& oMap)
+{
+    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
+    oMap.GetCentreline(spCentreline);
+    KRT::ChainageInfoC oInfo;
+    if (spCentreline)
+    {
+        spCentreline->GetChainageInfo(oInfo);
+    }
+    return oInfo;
+}
 } // namespace
 
 ViewDataMapControllerC::ViewDataMapControllerC(ViewDataModelC* poModel, long lMapDlgId,
@@ -74,6 +86,8 @@ void ViewDataMapControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // No title of its own: the panel titles hold none for this page (asking would report a
+    // missing title on every opening), and the tool's title above the tabs names the chainage.
     poMapDialog->SetHelpId(CONTEXT_NUMBER);
     poMapDialog->EnableLayerSelection(LID_DbLine, true);
     poMapDialog->SetShownHook([this]() { Refresh(true); });
@@ -159,12 +173,13 @@ void ViewDataMapControllerC::AddMapCtrls()
     }
     auto* poChainage = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Chainage, CTRL_Chainage);
     poChainage->SetLabel(AT_Corvane, TOK_CHAINAGE);
-    GMP::RefCountPtrC<KRT::StringlineC> spCentreline;
-    GetCentreline(spCentreline);
-    KRT::ChainageInfoC oInfo;
-    if (spCentreline && spCentreline->GetChainageInfo(oInfo))
+    // The field shows chainages as the title does, with the scale factor taken out.
+    const KRT::ChainageInfoC oInfo = CentrelineChainages(*this);
+    if (oInfo.GetMinChainage().IsValid() && oInfo.GetMaxChainage().IsValid())
     {
-        poChainage->GetChainageInputCtrl()->SetRangeStd(oInfo.GetMinChainage().GetDbl(), oInfo.GetMaxChainage().GetDbl());
+        poChainage->GetChainageInputCtrl()->SetRangeStd(
+            UnscaleChainage(oInfo.GetMinChainage(), oInfo.GetStartChainage()).GetDbl(),
+            UnscaleChainage(oInfo.GetMaxChainage(), oInfo.GetStartChainage()).GetDbl());
     }
     AttachCtrl(poChainage->GetSubject());
     poMapDialog->AddCtrl(poChainage);
@@ -186,7 +201,8 @@ void ViewDataMapControllerC::UpdateMapCtrls()
     }
     if (poModel->GetChainage().IsValid())
     {
-        poChainage->GetChainageInputCtrl()->SetValue(poModel->GetChainage().GetDbl());
+        const KRT::ValueC oStart = CentrelineChainages(*this).GetStartChainage();
+        poChainage->GetChainageInputCtrl()->SetValue(UnscaleChainage(poModel->GetChainage().GetValue(), oStart).GetDbl());
     }
     else
     {
@@ -371,8 +387,9 @@ void ViewDataMapControllerC::OnChainageEntered()
     {
         return;
     }
+    const KRT::ValueC oStart = CentrelineChainages(*this).GetStartChainage();
     KRT::ChainageC oChainage = poModel->GetChainage();
-    oChainage.Set(KRT::ValueC(poChainage->GetChainageInputCtrl()->GetValue()), oChainage.GetScopeId());
+    oChainage.Set(ScaleChainage(KRT::ValueC(poChainage->GetChainageInputCtrl()->GetValue()), oStart), oChainage.GetScopeId());
     if (ResolveScope(oChainage))
     {
         OnChainageDefined(oChainage);

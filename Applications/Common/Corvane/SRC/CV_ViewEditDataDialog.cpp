@@ -214,9 +214,12 @@ bool ViewEditDataDialogC::ShowCentreline(int nType)
         m_oReferenceChainage = oInfo.GetStartChainage();
         const KRT::ValueC oLowest = UnscaleChainage(oInfo.GetMinChainage(), m_oReferenceChainage);
         const KRT::ValueC oHighest = UnscaleChainage(oInfo.GetMaxChainage(), m_oReferenceChainage);
+        // The range is the one shown: the chainage is held to it as it is shown, with the
+        // scale factor taken out, or a chainage viewed far along would fall back to the start.
         const KRT::ChainageC& oChainage = oModel.GetChainage();
-        if (nType == REFRESH_Layer || !oChainage.IsValid() || oChainage.GetDbl() < oLowest.GetDbl() ||
-            oChainage.GetDbl() > oHighest.GetDbl())
+        const KRT::ValueC oHeld = UnscaleChainage(oChainage.GetValue(), m_oReferenceChainage);
+        if (nType == REFRESH_Layer || !oChainage.IsValid() || oHeld.GetDbl() < oLowest.GetDbl() ||
+            oHeld.GetDbl() > oHighest.GetDbl())
         {
             oModel.SetChainage(KRT::ChainageC(m_oReferenceChainage, 0));
         }

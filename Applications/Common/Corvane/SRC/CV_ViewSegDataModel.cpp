@@ -233,7 +233,9 @@ bool ViewSegDataModelC::GetChainageInfo(KRT::ChainageInfoC& oInfo) const
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    return m_spStringline->GetChainageInfo(oInfo);
+    // The boundary chainages are counted along the chainage line, so its start is what they
+    // are shown from; a line of its own stationing would shift them under a scale factor.
+    return m_spChainageStringline && m_spChainageStringline->GetChainageInfo(oInfo);
 }
 
 int ViewSegDataModelC::GetExtStatus(int nAlignment) const

@@ -29,6 +29,8 @@ public:
 
     // Empty without a selected line.
     const StringC& GetStringlineName() const;
+    // The chainage range of the chainage line the boundary chainages lie on; false without a
+    // selected line.
     bool GetChainageInfo(KRT::ChainageInfoC& oInfo) const;
     int GetExtStatus(int nAlignment) const;
     bool IsBoundaryShown(int nAlignment, bool bStart) const;
