@@ -167,15 +167,16 @@ TEST_F(ExtrasMenuTest, TheMenuStartsOnTheCommandChosenLastForTheMethodAndTakesTh
     EXPECT_EQ(9, StartMenu(4245)->GetSelectedValue());
     Manager().DeleteApplications();
 
-    // The help context follows the application type of the active configuration.
+    // The help context follows the application type of the active configuration: road and
+    // tunnel, rail, and a type of none of them.
     const long lDefault = CV::ExtrasMenuDlgC().GetHelpId();
-    EXPECT_EQ(lDefault, StartMenu(4246)->GetHelpId());
+    EXPECT_EQ(505, StartMenu(4246)->GetHelpId()) << "the tunnel's";
     Manager().DeleteApplications();
     const struct
     {
         long lApplType;
         long lContext;
-    } aCases[] = {{10040, 505}, {12050, 521}};
+    } aCases[] = {{10040, 505}, {12050, 521}, {10050, lDefault}};
     for (const auto& oCase : aCases)
     {
         bool bOwn = true;

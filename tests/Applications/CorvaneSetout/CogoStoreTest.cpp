@@ -224,6 +224,32 @@ TEST_F(CogoStoreTest, IdsKeptInTheToolsOwnJobRecordTheSourcePointItself)
     ASSERT_EQ(1u, m_poMeas->ListRecords(m_poMeas->FindPoint(StringC(L"A")), "CVPoints", "").size());
 }
 
+TEST_F(CogoStoreTest, APointOverwrittenInTheToolsOwnJobLeavesTheLaterPointsTheirOwnResults)
+{
+    // Stored into the job of the points, A's copy replaces the chosen COGOA; B still gets
+    // its own values, not those of the COGOA that is gone.
+    Mark(AddPoint(*m_poMeas, L"A", 10.0, 20.0));
+    Mark(AddPoint(*m_poMeas, L"COGOA", 11.0, 21.0));
+    Mark(AddPoint(*m_poMeas, L"B", 12.0, 22.0));
+    m_vecAnswers = {3};
+    Store(*m_poMeas);
+    EXPECT_EQ(1u, m_vecBoxes.size());
+    const std::vector<StoredS> vecStored = Stored();
+    auto Find = [&vecStored](const char* pszId) {
+        for (const StoredS& oStored : vecStored)
+        {
+            if (oStored.strId == pszId)
+            {
+                return oStored;
+            }
+        }
+        return StoredS{};
+    };
+    EXPECT_EQ((StoredS{"COGOA", 10.0, {0.0}}), Find("COGOA"));
+    EXPECT_EQ((StoredS{"COGOB", 12.0, {2.0}}), Find("COGOB"));
+    EXPECT_EQ(StoredS{}, Find("COGOCOGOA")) << "the point replaced has no copy";
+}
+
 TEST_F(CogoStoreTest, NothingStoredLeavesTheJobAndTheToolAsTheyWere)
 {
     AddPoint(*m_poPoints, L"A", 10.0, 20.0);

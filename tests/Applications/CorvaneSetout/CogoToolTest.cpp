@@ -3,6 +3,7 @@
 #include "../CorvaneRoad/JobFixture.h"
 
 #include "ABL/PointListIteratorC.h"
+#include "ABL/ReportDbError.h"
 #include "CVT/ConverterC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "CV_AlignmentInfoModel.h"
@@ -229,6 +230,32 @@ TEST_F(CogoToolTest, AMethodsUtilitiesCanAskForTheWarningAndTheJobSelectionIsKep
     oFrame.OnF1Pressed();
     EXPECT_EQ(poSelection, oFrame.GetController(2036));
     UseMethod(1);
+}
+
+// A job offered when the list was made can be gone by the continue (a card taken out):
+// the surveyor is told and stays on the job selection instead of a points page without
+// points.
+TEST_F(CogoToolTest, AJobThatCannotBeOpenedIsToldAndTheJobSelectionStays)
+{
+    CreateJob(L"Pts");
+    CV::CogoAlignmentInfoTabControllerC oInput;
+    EXPECT_TRUE(oInput.OpenJob(ODM::DEV_LocalMemory, StringC(L"Pts")));
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    EXPECT_FALSE(oInput.OpenJob(ODM::DEV_LocalMemory, StringC(L"Gone")));
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "the job's error reaches the screen";
+    EXPECT_EQ(nullptr, oInput.GetAlignmentInfoModel()->GetJobDatabase());
+
+    CV::CogoRoadRailControllerC oFrame;
+    oFrame.OnF1Pressed();
+    auto* poSelection = dynamic_cast<CV::CogoJobSelectionControllerC*>(oFrame.GetController(2036));
+    ASSERT_NE(nullptr, poSelection);
+    auto* poModel = dynamic_cast<CV::CogoJobSelectionModelC*>(poSelection->GetModel());
+    ASSERT_NE(nullptr, poModel);
+    poModel->m_strJobName = StringC(L"Gone");
+    poModel->m_nDevice = ODM::DEV_LocalMemory;
+    poSelection->OnF1Pressed();
+    EXPECT_EQ(ulReports + 2, ABL::GetDbErrorReportCount());
+    EXPECT_NE(2037, poSelection->GetActiveControllerId()) << "the points page is not opened";
 }
 
 TEST_F(CogoToolTest, StoredResultsCloseTheWholeToolOtherExitsLeaveItOpen)

@@ -131,7 +131,7 @@ const HelpS s_aHelp[] = {
     {10055, 52, nullptr, "", 552}, {10055, 32, nullptr, "", 523}, {10055, 1, "Stake Tunnel Profile", "General", 524},
     {10055, 1, "Automatic Face Stake-out", "General", 668}, {10055, 1, nullptr, "Offsets", 525},
     {10055, 1, nullptr, "Stake", 526}, {10055, 1, nullptr, "Info", 527}, {10055, 1, nullptr, "Map", 528},
-    {10055, 1, "Configure Tunnel", "Tunnel", 481}, {10056, 52, nullptr, "", 552}, {10056, 32, nullptr, "", 523},
+    {10055, 1, "Configure Tunnel", "Tunnel", 481}, {10055, 12, nullptr, "", 505}, {10056, 12, nullptr, "", 505}, {10056, 52, nullptr, "", 552}, {10056, 32, nullptr, "", 523},
     {10056, 1, "Check Tunnel Profile", "General", 524}, {10056, 1, nullptr, "Scan Area", 531},
     {10056, 1, "Scan Sectors", "", 529}, {10056, 1, "New Sector", "", 529}, {10056, 1, nullptr, "Profiles", 549},
     {5083, 1, nullptr, "General", 666}, {5083, 1, nullptr, "Points", 667}, {5084, 1, "DXF drawing settings", "", 701},

@@ -33,6 +33,8 @@
 
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace CV
 {
@@ -291,13 +293,25 @@ void CogoAlignmentInfoOutputTabControllerC::OnF1Pressed()
             return;
         }
         oRun.poDestDb = oActiveJob.GetDatabase();
-        size_t nIndex = 0;
+        // The chosen points are paired with their results before anything is stored: an
+        // overwrite in the tool's own job can delete a chosen point further on, and the
+        // points after it keep their own results.
+        std::vector<std::pair<ODM::DbObjectC, const PointInfoC*>> vecChosen;
         m_poModel->ForEachUsedPoint([&](const ODM::DbObjectC& oPoint) {
-            if (const PointInfoC* poInfo = m_poModel->GetPointInfo(nIndex++))
+            if (const PointInfoC* poInfo = m_poModel->GetPointInfo(vecChosen.size()))
+            {
+                vecChosen.emplace_back(oPoint, poInfo);
+            }
+        });
+        for (const auto& [oPoint, poInfo] : vecChosen)
+        {
+            // A chosen point replaced by an earlier one's copy is no longer there to copy.
+            ODM::DbPointS oStill;
+            if (oPoint.GetDatabase()->LoadPoint(oPoint, oStill))
             {
                 StorePoint(oRun, oPoint, *poInfo);
             }
-        });
+        }
         if (!oRun.bStored)
         {
             return;

@@ -143,20 +143,27 @@ AlignmentInfoModelC* CogoAlignmentInfoTabControllerC::GetAlignmentInfoModel() co
     return dynamic_cast<AlignmentInfoModelC*>(GetModel());
 }
 
-void CogoAlignmentInfoTabControllerC::OpenJob(unsigned long ulDevice, const StringC& strJobName)
+bool CogoAlignmentInfoTabControllerC::OpenJob(unsigned long ulDevice, const StringC& strJobName)
 {
     if (m_oJob.IsOpen())
     {
         m_oJob.Close();
     }
-    if (!m_oJob.Open(strJobName, ulDevice))
+    bool bOpen = true;
+    try
     {
-        UTL_LOG(UTL::LOG_Warning, "the COGO job %s cannot be opened\n", strJobName.ToUtf8().c_str());
+        m_oJob.OpenOrThrow(strJobName, ulDevice);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(*this, oError, true);
+        bOpen = false;
     }
     if (AlignmentInfoModelC* poModel = GetAlignmentInfoModel())
     {
         poModel->SetJobDatabase(m_oJob.GetDatabase());
     }
+    return bOpen;
 }
 
 void CogoAlignmentInfoTabControllerC::Setup()

@@ -31,8 +31,9 @@ public:
     CogoAlignmentInfoTabControllerC();
     ~CogoAlignmentInfoTabControllerC() override;
 
-    // The job whose points are used; the one opened before is closed.
-    void OpenJob(unsigned long ulDevice, const StringC& strJobName);
+    // The job whose points are used; the one opened before is closed. A job that cannot be
+    // opened is told with its error: false, and no job's points are used.
+    bool OpenJob(unsigned long ulDevice, const StringC& strJobName);
 
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void Setup() override;

@@ -66,6 +66,8 @@ void ShowItem(GUI::ComboLineCtrlC& oLine, long lItemId, const PointInfoC& oInfo)
     const short nKind = oLine.GetInputType();
     if (lItemId == MVI_ActSta)
     {
+        // The chainage's line is a chainage line: the chainage goes there, as it would into
+        // a distance line.
         const KRT::ChainageC oChainage = oInfo.GetChainage(MVI_ActSta);
         SetNumber(oLine.GetDistanceInputCtrl() != nullptr ? oLine.GetDistanceInputCtrl() : oLine.GetChainageInputCtrl(),
                   oChainage.IsValid() ? KRT::ValueC(oChainage.GetDbl()) : KRT::ValueC());

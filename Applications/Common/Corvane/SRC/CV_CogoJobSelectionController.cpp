@@ -130,7 +130,12 @@ void CogoJobSelectionControllerC::OnF1Pressed()
             return;
         }
     }
-    pController->OpenJob(static_cast<unsigned long>(oDetails.m_nDevice), oDetails.m_strJobName);
+    // A job gone since the list was made (a card taken out) is told by its error; the
+    // surveyor chooses again.
+    if (!pController->OpenJob(static_cast<unsigned long>(oDetails.m_nDevice), oDetails.m_strJobName))
+    {
+        return;
+    }
     if (!SetActiveController(CTL_ID_ALIGNMENT_INFO, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_INFO, true)");

@@ -22,6 +22,7 @@ namespace
 constexpr unsigned long K_CV_BLANK_ARROW_TOK = 175;
 constexpr long CONTEXT_ROAD_AND_TUNNEL = 505;
 constexpr long CONTEXT_RAIL = 521;
+constexpr long APPL_TYPE_TUNNEL = 10130;
 constexpr long APPL_TYPE_RAIL = 12050;
 
 // Whether the command can run now, asked as the menu asks: a command without a tester
@@ -59,7 +60,9 @@ void ExtrasMenuDlgC::OnDialogCreated()
     SetTitle(GetPanelTitle(DLG_ExtrasMenu));
     if (const ConfigI* poConfig = ConfigContainerC::Instance()->GetActiveConfig())
     {
-        if (poConfig->GetApplType() == ODM::DbApplicationC::AT_Corvane)
+        // The tunnel's menu is the road's, with the road's help: its configuration carries
+        // the tunnel's own type.
+        if (poConfig->GetApplType() == ODM::DbApplicationC::AT_Corvane || poConfig->GetApplType() == APPL_TYPE_TUNNEL)
         {
             SetHelpId(CONTEXT_ROAD_AND_TUNNEL, 0);
         }
