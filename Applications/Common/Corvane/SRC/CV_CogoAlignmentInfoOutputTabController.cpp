@@ -403,7 +403,9 @@ void CogoAlignmentInfoOutputTabControllerC::WriteRecord(StoreRunS& oRun, const O
 {
     const std::unique_ptr<DbPointsAccessorC> upAccessor(oRun.poStorer->CreatePointsAccessor());
     const double dNow = ODM::DbStorageC::Now();
-    // The record belongs to the stored point; the point joins the task unless it has.
+    // The record belongs to the stored point; the point joins the task unless it has. The task
+    // reaches the record through its point: a link of its own from the task would name the
+    // same record a second way, and no reader of the job follows one.
     ODM::DbGenericResultC oRecord =
         oRun.poDestDb->CreateRecord(oPoint, upAccessor->GetTableName(), CHECK_RECORD_CODE, dNow);
     if (!oRun.oTaskRecord.IsNull() && oRun.poDestDb->FindLinksTo(oPoint, TASK_POINT_LINK).empty())
