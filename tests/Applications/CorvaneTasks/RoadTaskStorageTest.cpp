@@ -314,6 +314,18 @@ TEST_F(RoadTaskStorageTest, ARefusedTaskOperationIsToldInTheErrorBox)
     }
 }
 
+// The tasks of a job on a full card are listed: finding the road's object writes nothing.
+TEST_F(RoadTaskStorageTest, TheTasksOfAJobThatTakesNoWriteAreListed)
+{
+    Store("A");
+    ASSERT_TRUE(Model().LoadAllTasks(true));
+    ODM::DbFaultC::FailAt("SetApplicationModified", 1, 901);
+    EXPECT_TRUE(Model().LoadAllTasks(true));
+    EXPECT_TRUE(ODM::DbFaultC::IsArmed()) << "no write was tried";
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(std::vector<std::string>{"A"}, Names(CV::ObjectWizardModelC::LIST_ByName));
+}
+
 TEST_F(RoadTaskStorageTest, DeleteOnlyWhatTheListsHold)
 {
     const unsigned long ulA = Store("A");

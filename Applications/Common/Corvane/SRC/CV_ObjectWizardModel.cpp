@@ -865,8 +865,9 @@ bool ObjectWizardModelC::OpenApplicationObject()
         const std::vector<ODM::DbObjectC> vApplications = poJob->FindApplications(ODM::DbApplicationC::AT_Corvane);
         if (!vApplications.empty())
         {
+            // The object found is taken as it is: a new modification time would go back with
+            // this uncommitted transaction anyway, and on a full card its rollback would fail.
             m_poData->m_oApplication = vApplications.front();
-            poJob->SetApplicationModified(m_poData->m_oApplication, dNow);
             return true;
         }
         ODM::DbApplicationC oApplication;
