@@ -211,28 +211,36 @@ bool ProfileInfoC::DeletePoint(unsigned int unPointIndex, bool bInJob)
     {
         return false;
     }
-    if (bInJob)
+    if (bInJob && !MarkRemovedInJob({m_poData->m_vecPoints[unPointIndex]->m_oPointRef}))
     {
-        const ODM::DbObjectC oRef = m_poData->m_vecPoints[unPointIndex]->m_oPointRef;
-        try
+        return false;
+    }
+    RemovePoint(unPointIndex);
+    return true;
+}
+
+bool ProfileInfoC::MarkRemovedInJob(const std::vector<ODM::DbObjectC>& vecPoints)
+{
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        for (const ODM::DbObjectC& oRef : vecPoints)
         {
-            ODM::DbTransactionC oTransaction;
-            oTransaction.Begin(1, 0);
             if (!oRef.IsNull())
             {
                 oRef.GetDatabase()->ModifyPointFlags(oRef, ODM::PF_Removed, 0);
             }
-            oTransaction.Commit();
         }
-        catch (const ODM::DbErrorC& oError)
-        {
-            UTL_LOG(6, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-            UTL_LOG(6, "Error string: (%s)\n", oError.GetText());
-            ABL::ReportDbError(oError, true);
-            return false;
-        }
+        oTransaction.Commit();
     }
-    RemovePoint(unPointIndex);
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(6, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(6, "Error string: (%s)\n", oError.GetText());
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
     return true;
 }
 

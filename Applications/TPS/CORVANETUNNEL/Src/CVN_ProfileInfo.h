@@ -2,6 +2,7 @@
 #include "CVN_ProfilePoint.h"
 #include "CV_Crosssection.h"
 #include "GMP/RefCountPtrC.h"
+#include "ODM/DbObjectC.h"
 
 #include <memory>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // Removes the point, with bInJob after marking its job point removed (a refused mark,
     // reported, keeps it); the selection moves one up unless it stands on the first.
     bool DeletePoint(unsigned int unPointIndex, bool bInJob);
+    // Marks the job points removed, all in one transaction: a refusal of the job is logged and
+    // shown, nothing is marked, and the answer is false.
+    static bool MarkRemovedInJob(const std::vector<ODM::DbObjectC>& vecPoints);
     // Removes the point from the profile alone, the selection as DeletePoint moves it.
     void RemovePoint(unsigned int unPointIndex);
     // Every point projected onto the design section (delta, distance along, foot point),

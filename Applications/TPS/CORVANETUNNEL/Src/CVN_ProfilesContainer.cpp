@@ -515,25 +515,13 @@ bool ProfilesContainerC::DeleteProfile(unsigned int unIndex)
         return false;
     }
     const ProfilePtrT spProfile = GetProfile(unIndex);
-    try
+    std::vector<ODM::DbObjectC> vecPoints;
+    for (unsigned int n = spProfile->GetPointCount(); n-- > 0;)
     {
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin(1, 0);
-        for (unsigned int n = spProfile->GetPointCount(); n-- > 0;)
-        {
-            const ODM::DbObjectC& oRef = spProfile->GetPoint(n)->m_oPointRef;
-            if (!oRef.IsNull())
-            {
-                oRef.GetDatabase()->ModifyPointFlags(oRef, ODM::PF_Removed, 0);
-            }
-        }
-        oTransaction.Commit();
+        vecPoints.push_back(spProfile->GetPoint(n)->m_oPointRef);
     }
-    catch (const ODM::DbErrorC& oError)
+    if (!ProfileInfoC::MarkRemovedInJob(vecPoints))
     {
-        UTL_LOG(6, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(6, "Error string: (%s)\n", oError.GetText());
-        ABL::ReportDbError(oError, true);
         return false;
     }
     m_poData->m_vecProfiles.erase(m_poData->m_vecProfiles.begin() + unIndex);

@@ -4,6 +4,7 @@
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "CVN_ActiveModels.h"
+#include "CVN_ProfileInfo.h"
 #include "CVN_ScanModel.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CV_ConfigContainer.h"
@@ -127,20 +128,9 @@ void ScanMeasCtrlC::MarkFirstSweepPoint()
     {
         return;
     }
-    try
-    {
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin(1, 0);
-        oPoint.GetDatabase()->ModifyPointFlags(oPoint, ODM::PF_Removed, 0);
-        oTransaction.Commit();
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        // The point is stored all the same: it shows in the profiles beside the next sweep.
-        UTL_LOG(6, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(6, "Error string: (%s)\n", oError.GetText());
-        ABL::ReportDbError(oError, true);
-    }
+    // A refusal is shown; the point is stored all the same and shows in the profiles beside
+    // the next sweep.
+    ProfileInfoC::MarkRemovedInJob({oPoint});
 }
 
 bool ScanMeasCtrlC::StoreBufferedPoints()
