@@ -333,6 +333,12 @@ TEST_F(BoundaryChainTest, AMoveOnAVectorOutOfLinkOrderRebuildsItFirst)
     m_poBoundary->MovePointBack(m_vecPoints[2].get());
     ExpectSoundChain({0, 2, 1, 3});
     EXPECT_EQ(1u, UTL::GetAssertionCount());
+    // Forward: the point swaps with its next by the links, not with its neighbour in the list.
+    BuildChain({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    std::swap(m_poBoundary->GetPoints()[1], m_poBoundary->GetPoints()[2]);
+    m_poBoundary->MovePointForward(m_vecPoints[1].get());
+    ExpectSoundChain({0, 2, 1, 3});
+    EXPECT_EQ(2u, UTL::GetAssertionCount());
 }
 
 TEST_F(BoundaryChainTest, OrderingsRelinkTheWholeChain)

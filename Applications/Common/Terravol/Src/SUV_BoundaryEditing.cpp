@@ -191,37 +191,8 @@ void BoundaryC::MovePointForward(BoundaryPointC* poPoint)
     {
         return;
     }
-    BoundaryPointC* poPrev = GetPreviousPoint(lPosition);
-    BoundaryPointC* poAfter = GetNextPoint(lPosition + 1);
-    ChangeWhole([&] {
-        if (poPrev == nullptr)
-        {
-            poNext->SetPrevPointUniqueId(0, true);
-            SetFirstBoundaryPoint(*poNext);
-        }
-        else
-        {
-            poNext->SetPrevPointUniqueId(poPrev->GetResultUniqueId(), true);
-            poPrev->SetNextPointUniqueId(poNext->GetResultUniqueId(), true);
-        }
-        if (poAfter != nullptr)
-        {
-            poAfter->SetPrevPointUniqueId(poPoint->GetResultUniqueId(), true);
-        }
-        poPoint->SetPrevPointUniqueId(poNext->GetResultUniqueId(), true);
-        if (poAfter == nullptr)
-        {
-            poPoint->SetNextPointUniqueId(0, true);
-            SetLastBoundaryPoint(*poPoint);
-        }
-        else
-        {
-            poPoint->SetNextPointUniqueId(poAfter->GetResultUniqueId(), true);
-        }
-        poNext->SetNextPointUniqueId(poPoint->GetResultUniqueId(), true);
-        std::swap((*m_pPointsVector)[lPosition], (*m_pPointsVector)[lPosition + 1]);
-    });
-    CheckChain(*this);
+    // A point moved forward is its next point moved back: the same swap of two neighbours.
+    MovePointBack(poNext);
 }
 
 void BoundaryC::RelinkInOrder(const std::vector<BoundaryPointC*>& vecOrdered)
